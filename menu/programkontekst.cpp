@@ -1,0 +1,9 @@
+#include "menu/programkontekst.h"
+
+namespace svevelab {
+
+Programkontekst::~Programkontekst() {
+    for (auto& [type, vindu] : vinduer_) delete vindu.data();
+}
+
+}  // namespace svevelab

@@ -1,0 +1,25 @@
+// The balloon itself: envelope temperature in each phase, vertical
+// acceleration, burner energy and the energy of the ground heating.
+#pragma once
+
+#include <cstdint>
+
+#include "physics/flytur_data.h"
+
+namespace svevelab {
+
+inline constexpr double Brennverdi_Propan = 50000000.0;  // J per kg of propane
+inline constexpr float Full_Propantank = 20.0f;          // kg at ignition
+
+// Vertical acceleration (m/s²) at time t of phase `fase`, height h and
+// vertical speed v. Sets data.Ballong_Temp to the envelope temperature at t.
+double Akselerasjon(Flytur_Data& data, std::int16_t fase, double t, double h, double v);
+
+// Rate of change of height: the vertical speed itself.
+double Stigefart(double t, double h, double v);
+
+// Energy in J the burner spends heating the envelope on the ground from the
+// ground temperature t0 to the phase-1 temperature t1 (both K).
+double Bakkeoppvarming_Energi(float t0, float t1);
+
+}  // namespace svevelab

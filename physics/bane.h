@@ -1,0 +1,60 @@
+// The computed track of a phase: a point every 10 s by Runge–Kutta steps of
+// the balloon model, drift with the wind, burner energy, and the terrain
+// code of every point. Also the terrain profile of the flight area.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "physics/flytur_data.h"
+
+namespace svevelab {
+
+struct Terrengpunkt {
+    float Avstand;  // m from the launch site
+    float Hoyde;    // m, stored height
+};
+
+using Terrengprofil_Type = std::array<Terrengpunkt, 14>;
+
+// The ground under the flight path, heights as stored (listed heights × 1.2).
+Terrengprofil_Type Lag_Terrengprofil();
+
+// Ground height (m) at distance x; 0 outside 0 <= x < 9500.
+float Terreng_Hoyde(float x);
+
+// Terrengkode of a point at distance x and height y.
+std::int16_t Klassifiser_Punkt(float x, float y);
+
+// The track computation of the flight window, with the phase variables it
+// keeps between calls. Writes the track into data.Bane.
+class Baneberegning {
+public:
+    explicit Baneberegning(Flytur_Data& data) : data_(data) {}
+
+    std::int16_t Fase = 0;               // phase being computed and played
+    std::int16_t Antall_Steg_Fase1 = 0;  // floor(Tid_Fase1 / 10)
+    std::int16_t Antall_Steg_Fase2 = 0;  // floor(Tid_Fase2 / 10)
+
+    void Beregn_Fase1();
+    void Beregn_Fase2();
+    void Beregn_Fase3();
+
+    // New (height, vertical speed) 10 s after (t, h, v) in the current phase.
+    std::pair<float, float> Runge_Kutta_Steg(float t, float h, float v);
+
+    // Index of the last point of the phase in data.Bane: the planned number of
+    // steps, or the first point whose Kode is not 0.
+    int Siste_Punkt() const { return siste_punkt_; }
+
+private:
+    void Ett_Steg(int i);
+    void Beregn_Til(int maks_steg);
+
+    Flytur_Data& data_;
+    float tc_ = 0;  // phase 2: when the burner re-ignites
+    int siste_punkt_ = 0;
+};
+
+}  // namespace svevelab

@@ -1,0 +1,53 @@
+// The rules that decide whether a typed phase plan or load is accepted. The
+// windows only show what these return: the accepted values, or the refusal
+// with its message, icon, title and the field to empty.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "physics/meldingsikon.h"
+
+namespace svevelab {
+
+// The entry field a refusal empties and focuses.
+enum class Inndatafelt { txt_Tg1, txt_Tid1, txt_Tg2, txt_Tid2, txt_Masse };
+
+struct Avvisning {
+    std::string Melding;
+    Meldingsikon Ikon = Meldingsikon::Utrop;
+    std::string Tittel;
+    Inndatafelt Felt = Inndatafelt::txt_Tg1;
+};
+
+// Phase 1. Temp_Fase1 (K) is set as soon as the temperature has passed its
+// checks, even when the duration is then refused; Tid_Fase1 (s) only when
+// everything passed.
+struct Fase1_Svar {
+    std::optional<float> Temp_Fase1;
+    std::optional<float> Tid_Fase1;
+    std::optional<Avvisning> Avvist;
+};
+Fase1_Svar Sjekk_Fase1(std::string_view txt_Tg1, std::string_view txt_Tid1,
+                       float bakketemp, float last);
+
+// Phase 2, likewise for Temp_Fase2 and Tid_Fase2.
+struct Fase2_Svar {
+    std::optional<float> Temp_Fase2;
+    std::optional<float> Tid_Fase2;
+    std::optional<Avvisning> Avvist;
+};
+Fase2_Svar Sjekk_Fase2(std::string_view txt_Tg2, std::string_view txt_Tid2,
+                       float bakketemp, float temp_fase1);
+
+// The load. When accepted, Last holds the load (kg) and Bekreftelse the text
+// of the "Total last" confirmation.
+struct Last_Svar {
+    std::optional<float> Last;
+    std::string Bekreftelse;
+    std::optional<Avvisning> Avvist;
+};
+Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp);
+
+}  // namespace svevelab
