@@ -20,6 +20,15 @@ namespace svevelab {
 enum class Meldingsknapper { OK, OKAvbryt };
 enum class Meldingssvar { OK, Avbryt };
 
+// The program's title, shown on boxes that have no title of their own.
+inline constexpr const char* Programtittel = "Svevelab";
+
+// The title a box shows: a null title gives the program's title; any other
+// text, " " and "" included, is shown as it is.
+inline QString Vist_Tittel(const QString& tittel) {
+    return tittel.isNull() ? QString::fromUtf8(Programtittel) : tittel;
+}
+
 class Plattform {
 public:
     virtual ~Plattform() = default;
@@ -30,7 +39,8 @@ public:
                                  Meldingsikon ikon, const QString& tittel = QString()) = 0;
 
     // Modal input box with OK and Cancel; its top-left corner at `plass`
-    // (screen pixels). Returns the text, or the empty text on Cancel.
+    // (screen pixels). Returns the text, or the empty text on Cancel. The
+    // title follows the same rule as the message box's.
     virtual QString Inndata(const QString& ledetekst, const QString& tittel,
                             const QString& standard, QPoint plass) = 0;
 
@@ -38,15 +48,17 @@ public:
     virtual void Vis_Modal(QWidget* vindu) = 0;
 
     virtual void Pip() = 0;
-    virtual void Opptatt(bool opptatt) = 0;  // hourglass pointer on/off
+    // Hourglass pointer on or off. A state, not a count: one "off" ends any
+    // number of "on".
+    virtual void Opptatt(bool opptatt) = 0;
 
     // Waits at least `sekunder` while the window system goes on processing
     // events; returns at once for 0 or less. Sleeps in the event loop.
     virtual void Vent(double sekunder) = 0;
 
-    // Monotonic clock in seconds, and the factor by which program time runs
-    // against real time (1 in the program; the test double may run faster).
-    // Timer intervals go through Intervall_ms so they follow the same clock.
+    // Monotonic clock in seconds. Timer intervals go through Intervall_ms so
+    // they follow the same clock: in the program both are real time, the
+    // test double runs them faster.
     virtual double Klokke() = 0;
     virtual int Intervall_ms(int program_ms) = 0;
 
@@ -69,7 +81,9 @@ public:
     // failure.
     virtual bool Apne_Dokument(const QString& filsti) = 0;
 
-    // Ends the program at once, without any window's closing steps.
+    // Ends the program at once, with status 0, without any window's closing
+    // steps, also from inside a wait or a modal window. (The test double only
+    // records the call and returns, so callers return right after it.)
     virtual void Avslutt_Program() = 0;
 };
 

@@ -33,14 +33,21 @@ inline constexpr int Kantbredde_Px = 4;
 inline constexpr int Tittelhoyde_Px = 22;
 inline constexpr int Menyhoyde_Px = 20;
 
+// The client size (pixels) that belongs to an outer size in twips.
+QSize Klientstorrelse(double bredde, double hoyde, Ramme ramme, bool har_meny = false);
+
 // Gives a top-level window the client size that belongs to the outer size
 // (twips), with or without a menu bar, and remembers the outer size so that
 // placement formulas can read it back with Ytre().
+// The client area is where the controls lie. For a QMainWindow that is its
+// central widget: the window gets the client size plus the height of its own
+// menu bar, so the controls keep their twips positions below the menu.
 void Sett_Ytre_Storrelse(QWidget& vindu, double bredde, double hoyde, Ramme ramme,
                          bool har_meny = false);
 
 // A window's outer rectangle in twips: Left and Top of its frame on the
-// screen, Width and Height as set by Sett_Ytre_Storrelse.
+// screen, Width and Height as set by Sett_Ytre_Storrelse. After the user has
+// moved or resized the window, what it has now.
 struct Vindusplass {
     double Left = 0;
     double Top = 0;
@@ -49,7 +56,8 @@ struct Vindusplass {
 };
 Vindusplass Ytre(const QWidget& vindu);
 
-// Moves a top-level window's frame to (left, top) in twips.
+// Moves a top-level window's frame to (left, top) in twips. Ytre() gives
+// these exact values back for as long as the window stays where it was put.
 void Flytt_Vindu(QWidget& vindu, double left, double top);
 
 // The screen's size in twips.

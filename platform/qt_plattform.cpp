@@ -1,0 +1,195 @@
+#include "platform/qt_plattform.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/skrift.h"
+#include "platform/vent.h"
+
+namespace svevelab {
+
+namespace {
+
+QMessageBox::Icon Qt_Ikon(Meldingsikon ikon) {
+    switch (ikon) {
+        case Meldingsikon::Stopp: return QMessageBox::Critical;
+        case Meldingsikon::Sporsmal: return QMessageBox::Question;
+        case Meldingsikon::Utrop: return QMessageBox::Warning;
+        case Meldingsikon::Info: return QMessageBox::Information;
+        case Meldingsikon::Ingen: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Qt_Plattform::Qt_Plattform() {
+    klokke_.start();
+    Installer_Skrifter();
+}
+
+Meldingssvar Qt_Plattform::Melding(const QString& tekst, Meldingsknapper knapper,
+                                   Meldingsikon ikon, const QString& tittel) {
+    QMessageBox boks(QApplication::activeWindow());
+    boks.setWindowModality(Qt::ApplicationModal);
+    boks.setWindowTitle(Vist_Tittel(tittel));
+    boks.setText(tekst);
+    boks.setTextFormat(Qt::PlainText);
+    boks.setIcon(Qt_Ikon(ikon));
+    QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* avbryt = nullptr;
+    if (knapper == Meldingsknapper::OKAvbryt)
+        avbryt = boks.addButton(QStringLiteral("Avbryt"), QMessageBox::RejectRole);
+    boks.setDefaultButton(ok);
+    // Esc is Avbryt, or OK when OK stands alone.
+    boks.setEscapeButton(avbryt ? static_cast<QAbstractButton*>(avbryt) : ok);
+    boks.exec();
+    return (avbryt && boks.clickedButton() == avbryt) ? Meldingssvar::Avbryt : Meldingssvar::OK;
+}
+
+QString Qt_Plattform::Inndata(const QString& ledetekst, const QString& tittel,
+                              const QString& standard, QPoint plass) {
+    QDialog boks(QApplication::activeWindow(),
+                 Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    boks.setWindowModality(Qt::ApplicationModal);
+    boks.setWindowTitle(Vist_Tittel(tittel));
+
+    auto* tekst = new QLabel(ledetekst);
+    tekst->setWordWrap(true);
+    tekst->setTextFormat(Qt::PlainText);
+    tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* felt = new QLineEdit(standard);
+    felt->selectAll();
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* avbryt = new QPushButton(QStringLiteral("Avbryt"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &boks, &QDialog::accept);
+    QObject::connect(avbryt, &QPushButton::clicked, &boks, &QDialog::reject);
+
+    // The classic layout: prompt at the top left, buttons at the right, the
+    // entry field across the bottom.
+    auto* knapper = new QVBoxLayout;
+    knapper->addWidget(ok);
+    knapper->addWidget(avbryt);
+    knapper->addStretch();
+    auto* rutenett = new QGridLayout(&boks);
+    rutenett->addWidget(tekst, 0, 0);
+    rutenett->addLayout(knapper, 0, 1);
+    rutenett->addWidget(felt, 1, 0, 1, 2);
+    rutenett->setColumnStretch(0, 1);
+    boks.resize(360, 140);
+    boks.move(plass);
+    felt->setFocus();
+
+    if (boks.exec() == QDialog::Accepted) return felt->text();
+    return QString();
+}
+
+void Qt_Plattform::Vis_Modal(QWidget* vindu) {
+    if (!vindu) return;
+    QPointer<QWidget> vakt_pa(vindu);
+    // Modality can only change while the window is hidden.
+    if (vindu->isVisible()) vindu->hide();
+    vindu->setWindowModality(Qt::ApplicationModal);
+
+    vindu->show();
+    Vent_Til_Skjult(vindu);
+
+    if (vakt_pa && !vakt_pa->isVisible()) vakt_pa->setWindowModality(Qt::NonModal);
+}
+
+void Qt_Plattform::Pip() {
+    QApplication::beep();
+}
+
+void Qt_Plattform::Opptatt(bool opptatt) {
+    if (opptatt == opptatt_) return;
+    if (opptatt)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    opptatt_ = opptatt;
+}
+
+void Qt_Plattform::Vent(double sekunder) {
+    Vent_Pa_Klokke(*this, sekunder);
+}
+
+double Qt_Plattform::Klokke() {
+    return static_cast<double>(klokke_.nsecsElapsed()) / 1e9;
+}
+
+int Qt_Plattform::Intervall_ms(int program_ms) {
+    return program_ms;
+}
+
+QString Qt_Plattform::Dagens_Dato() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString Qt_Plattform::Desimaltegn() {
+    return QLocale::system().decimalPoint();
+}
+
+QStringList Qt_Plattform::Skriftfamilier() {
+    return QFontDatabase::families();
+}
+
+QRect Qt_Plattform::Skjerm() {
+    if (QScreen* skjerm = QGuiApplication::primaryScreen()) return skjerm->geometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+bool Qt_Plattform::Skriv_Ut(const QImage& bilde) {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() || bilde.isNull()) return false;
+    QPrinter skriver(info, QPrinter::HighResolution);
+    QPainter maler;
+    if (!maler.begin(&skriver)) return false;
+    // The whole image, as large as the page allows, centred at the top.
+    const QRect side = maler.viewport();
+    const QSize storrelse = bilde.size().scaled(side.size(), Qt::KeepAspectRatio);
+    const QRect mal(side.left() + (side.width() - storrelse.width()) / 2, side.top(),
+                    storrelse.width(), storrelse.height());
+    maler.drawImage(mal, bilde);
+    return maler.end();
+}
+
+bool Qt_Plattform::Apne_Dokument(const QString& filsti) {
+    QFileInfo fil(filsti);
+    if (!fil.isFile()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fil.absoluteFilePath()));
+}
+
+void Qt_Plattform::Avslutt_Program() {
+    // Leaving through the event loop (QApplication::quit) would first unwind
+    // every local loop we may be inside (a wait, a modal window) and run the
+    // code after it, and closing the windows would run their closing steps.
+    // The program must stop here, and it has nothing unsaved: the score file
+    // is written and closed when a result is stored. So flush what is
+    // buffered and end the process now.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace svevelab

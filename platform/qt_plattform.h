@@ -1,0 +1,40 @@
+// The platform of the real program: Qt's boxes, event loop, clock, locale,
+// fonts, printer and desktop services.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "platform/plattform.h"
+
+namespace svevelab {
+
+class Qt_Plattform : public Plattform {
+public:
+    // Needs the QApplication; installs the font substitutions and the
+    // program's default font.
+    Qt_Plattform();
+
+    Meldingssvar Melding(const QString& tekst, Meldingsknapper knapper, Meldingsikon ikon,
+                         const QString& tittel = QString()) override;
+    QString Inndata(const QString& ledetekst, const QString& tittel, const QString& standard,
+                    QPoint plass) override;
+    void Vis_Modal(QWidget* vindu) override;
+    void Pip() override;
+    void Opptatt(bool opptatt) override;
+    void Vent(double sekunder) override;
+    double Klokke() override;
+    int Intervall_ms(int program_ms) override;
+    QString Dagens_Dato() override;
+    QString Desimaltegn() override;
+    QStringList Skriftfamilier() override;
+    QRect Skjerm() override;
+    bool Skriv_Ut(const QImage& bilde) override;
+    bool Apne_Dokument(const QString& filsti) override;
+    [[noreturn]] void Avslutt_Program() override;
+
+private:
+    QElapsedTimer klokke_;
+    bool opptatt_ = false;
+};
+
+}  // namespace svevelab

@@ -1,0 +1,51 @@
+// main() of every GUI test: an offscreen QApplication with the program's
+// fonts, and a fresh test platform for every test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "platform/plattform.h"
+#include "platform/skrift.h"
+#include "tests/support/test_plattform.h"
+
+namespace svevelab {
+
+namespace {
+
+std::unique_ptr<Testplattform> gjeldende;
+
+void Ny_Testplattform() {
+    auto ny = std::make_unique<Testplattform>();
+    Sett_Plattform(ny.get());
+    gjeldende = std::move(ny);
+}
+
+class Plattformbytter : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { Ny_Testplattform(); }
+};
+
+}  // namespace
+
+Testplattform& testplattform() {
+    if (!gjeldende) qFatal("Ingen testplattform er installert");
+    return *gjeldende;
+}
+
+}  // namespace svevelab
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Svevelab");
+    svevelab::Installer_Skrifter();
+
+    // One for whatever runs before the first test (suite set-up), then a
+    // fresh one at the start of every test.
+    svevelab::Ny_Testplattform();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new svevelab::Plattformbytter);
+    const int resultat = RUN_ALL_TESTS();
+    return resultat;
+}

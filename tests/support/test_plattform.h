@@ -1,0 +1,123 @@
+// The platform the GUI tests run on. It records every box, input box, beep,
+// busy pointer, print and document, answers boxes from a script, runs modal
+// windows through scripted handlers, and runs the clock fast: program time
+// passes in full, real time by a factor (0.01 by default).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/plattform.h"
+
+namespace svevelab {
+
+class Testplattform : public Plattform {
+public:
+    struct Meldingsboks {
+        QString tekst;
+        Meldingsknapper knapper = Meldingsknapper::OK;
+        Meldingsikon ikon = Meldingsikon::Ingen;
+        QString tittel;  // as shown: a null title is the program's title
+        Meldingssvar svar = Meldingssvar::OK;
+    };
+    struct Inndataboks {
+        QString ledetekst;
+        QString tittel;  // as shown
+        QString standard;
+        QPoint plass;
+        QString svar;
+    };
+    struct Modalt_Vindu {
+        QString tittel;
+        QString klasse;
+    };
+    using Modalbehandler = std::function<void(QWidget*)>;
+
+    Testplattform();
+
+    // --- Script ---
+    // Answers of the coming message boxes, in order; OK once they run out.
+    void Svar_Melding(Meldingssvar svar) { meldingssvar_.push_back(svar); }
+    // Answers of the coming input boxes, in order; "" once they run out.
+    void Svar_Inndata(const QString& svar) { inndatasvar_.push_back(svar); }
+    // The person at the coming modal windows, in order: each handler gets the
+    // window, shown, and must close or hide it (by clicking its buttons).
+    void Ved_Modal(Modalbehandler behandler) { modalbehandlere_.push_back(std::move(behandler)); }
+    // Speed: real seconds per program second.
+    void Sett_Tidsfaktor(double faktor);
+    double Tidsfaktor() const { return tidsfaktor_; }
+    void Sett_Desimaltegn(const QString& tegn) { desimaltegn_ = tegn; }
+    void Sett_Skriftfamilier(const QStringList& familier) { skriftfamilier_ = familier; }
+    void Sett_Dato(const QString& dato) { dato_ = dato; }
+    void Sett_Utskrift_Lykkes(bool lykkes) { utskrift_lykkes_ = lykkes; }
+    void Sett_Dokument_Apnes(bool apnes) { dokument_apnes_ = apnes; }
+
+    // --- What happened ---
+    const std::vector<Meldingsboks>& Meldinger() const { return meldinger_; }
+    const std::vector<Inndataboks>& Inndatabokser() const { return inndata_; }
+    const std::vector<Modalt_Vindu>& Modale_Vinduer() const { return modale_; }
+    int Antall_Pip() const { return pip_; }
+    bool Er_Opptatt() const { return opptatt_; }
+    // Every Opptatt call, in order.
+    const std::vector<bool>& Opptatt_Kall() const { return opptatt_kall_; }
+    const std::vector<QImage>& Utskrifter() const { return utskrifter_; }
+    const QStringList& Apnede_Dokumenter() const { return dokumenter_; }
+    int Antall_Avslutt() const { return avslutt_; }
+    // Scripted answers and handlers not used yet.
+    int Ubrukte_Meldingssvar() const { return static_cast<int>(meldingssvar_.size()); }
+    int Ubrukte_Inndatasvar() const { return static_cast<int>(inndatasvar_.size()); }
+    int Ubrukte_Modalbehandlere() const { return static_cast<int>(modalbehandlere_.size()); }
+
+    // --- The platform ---
+    Meldingssvar Melding(const QString& tekst, Meldingsknapper knapper, Meldingsikon ikon,
+                         const QString& tittel = QString()) override;
+    QString Inndata(const QString& ledetekst, const QString& tittel, const QString& standard,
+                    QPoint plass) override;
+    void Vis_Modal(QWidget* vindu) override;
+    void Pip() override { ++pip_; }
+    void Opptatt(bool opptatt) override;
+    void Vent(double sekunder) override;
+    double Klokke() override;
+    int Intervall_ms(int program_ms) override;
+    QString Dagens_Dato() override { return dato_; }
+    QString Desimaltegn() override { return desimaltegn_; }
+    QStringList Skriftfamilier() override;
+    QRect Skjerm() override { return QRect(0, 0, 1024, 768); }
+    bool Skriv_Ut(const QImage& bilde) override;
+    bool Apne_Dokument(const QString& filsti) override;
+    void Avslutt_Program() override { ++avslutt_; }
+
+private:
+    std::deque<Meldingssvar> meldingssvar_;
+    std::deque<QString> inndatasvar_;
+    std::deque<Modalbehandler> modalbehandlere_;
+    std::vector<Meldingsboks> meldinger_;
+    std::vector<Inndataboks> inndata_;
+    std::vector<Modalt_Vindu> modale_;
+    std::vector<bool> opptatt_kall_;
+    std::vector<QImage> utskrifter_;
+    QStringList dokumenter_;
+    int pip_ = 0;
+    int avslutt_ = 0;
+    bool opptatt_ = false;
+    QElapsedTimer ekte_;
+    double tidsfaktor_ = 0.01;
+    double program_ved_faktor_ = 0;  // program time when the factor was last set
+    double ekte_ved_faktor_ = 0;     // real time then
+    QString desimaltegn_ = QStringLiteral(",");
+    std::optional<QStringList> skriftfamilier_;
+    QString dato_ = QStringLiteral("12.12.2026");
+    bool utskrift_lykkes_ = true;
+    bool dokument_apnes_ = true;
+};
+
+// The test platform installed for the running test (a fresh one per test).
+Testplattform& testplattform();
+
+}  // namespace svevelab
