@@ -1,0 +1,289 @@
+// The track tool run as a real process: exit statuses, messages, the CSV and
+// the outcome line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "physics/ballongmodell.h"
+#include "physics/bane.h"
+
+namespace svevelab {
+namespace {
+
+struct Kjoring {
+    int status = -1;
+    std::string ut;
+    std::string feil;
+};
+
+std::string Les_Fil(const std::string& sti) {
+    std::ifstream fil(sti, std::ios::binary);
+    std::ostringstream innhold;
+    innhold << fil.rdbuf();
+    return innhold.str();
+}
+
+// Runs svevelab-bane with the arguments; stdout and stderr go to files so
+// that neither pipe can fill up and stall the tool.
+Kjoring Kjor(const std::vector<std::string>& argumenter) {
+    char ut_sti[] = "/tmp/svevelab-bane-ut-XXXXXX";
+    char feil_sti[] = "/tmp/svevelab-bane-feil-XXXXXX";
+    const int ut = mkstemp(ut_sti);
+    const int feil = mkstemp(feil_sti);
+    EXPECT_GE(ut, 0);
+    EXPECT_GE(feil, 0);
+
+    std::vector<char*> argv;
+    std::string program = SVEVELAB_BANE_STI;
+    argv.push_back(program.data());
+    std::vector<std::string> kopi = argumenter;
+    for (auto& a : kopi) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t barn = fork();
+    if (barn == 0) {
+        dup2(ut, STDOUT_FILENO);
+        dup2(feil, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Kjoring svar;
+    int status = 0;
+    waitpid(barn, &status, 0);
+    svar.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(ut);
+    close(feil);
+    svar.ut = Les_Fil(ut_sti);
+    svar.feil = Les_Fil(feil_sti);
+    unlink(ut_sti);
+    unlink(feil_sti);
+    return svar;
+}
+
+std::vector<std::string> Linjer(const std::string& tekst) {
+    std::vector<std::string> linjer;
+    std::istringstream inn(tekst);
+    for (std::string linje; std::getline(inn, linje);) linjer.push_back(linje);
+    return linjer;
+}
+
+std::vector<std::string> Felter(const std::string& linje) {
+    std::vector<std::string> felter;
+    std::istringstream inn(linje);
+    for (std::string felt; std::getline(inn, felt, ',');) felter.push_back(felt);
+    return felter;
+}
+
+const std::string Topplinje = "fase,i,Tid,Tid_Total,Hoyde,Fart,Avstand,Kode,Temp,Energi";
+
+std::string Csv_Linje(int fase, int i, const Banepunkt& p) {
+    char linje[512];
+    std::snprintf(linje, sizeof linje, "%d,%d,%.9g,%.9g,%.9g,%.9g,%.9g,%d,%.9g,%.9g", fase, i,
+                  static_cast<double>(p.Tid), static_cast<double>(p.Tid_Total),
+                  static_cast<double>(p.Hoyde), static_cast<double>(p.Fart),
+                  static_cast<double>(p.Avstand), static_cast<int>(p.Kode),
+                  static_cast<double>(p.Temp), static_cast<double>(p.Energi));
+    return linje;
+}
+
+const std::vector<std::string> Referanse = {"--bakketemp", "5",       "--vind",  "2",
+                                            "--last",      "80",      "--fase1", "50:3",
+                                            "--fase2",     "35:5"};
+
+TEST(Svevelab_Bane, ReferanseflyturenLanderPaaMaalet) {
+    const Kjoring k = Kjor(Referanse);
+    ASSERT_EQ(k.status, 0) << k.feil;
+    const auto linjer = Linjer(k.ut);
+    ASSERT_EQ(linjer.size(), 1u + 19 + 31 + 39);
+    EXPECT_EQ(linjer[0], Topplinje);
+
+    // Phase, index and 10 fields on every line, phases in order from point 0.
+    const int antall[] = {19, 31, 39};
+    std::size_t n = 1;
+    for (int fase = 1; fase <= 3; ++fase) {
+        for (int i = 0; i < antall[fase - 1]; ++i, ++n) {
+            const auto felter = Felter(linjer[n]);
+            ASSERT_EQ(felter.size(), 10u) << linjer[n];
+            EXPECT_EQ(felter[0], std::to_string(fase)) << linjer[n];
+            EXPECT_EQ(felter[1], std::to_string(i)) << linjer[n];
+            EXPECT_EQ(felter[7], i + 1 == antall[fase - 1] && fase == 3 ? "4" : "0") << linjer[n];
+        }
+    }
+
+    const auto siste = Felter(linjer.back());
+    EXPECT_EQ(siste[3], "860");
+    EXPECT_NEAR(std::stod(siste[4]), 42.1, 0.05);
+    EXPECT_NEAR(std::stod(siste[6]), 8228.9, 0.05);
+    EXPECT_EQ(siste[9], "147103344");
+    EXPECT_EQ(k.feil, "Mål! 36.776\n");
+}
+
+TEST(Svevelab_Bane, SkriverSammeBaneSomBaneberegningen) {
+    const Kjoring k = Kjor(Referanse);
+    ASSERT_EQ(k.status, 0) << k.feil;
+    const auto linjer = Linjer(k.ut);
+
+    Flytur_Data data;
+    data.Bakketemp = Bakketemp_Hoy;
+    data.Vindprofil = Vindprofil_Jevn;
+    data.Last = 80;
+    data.Temp_Fase1 = 323;
+    data.Tid_Fase1 = 180;
+    data.Temp_Fase2 = 308;
+    data.Tid_Fase2 = 300;
+    Baneberegning bane(data);
+    std::vector<std::string> forventet = {Topplinje};
+    bane.Beregn_Fase1();
+    for (int i = 0; i <= bane.Siste_Punkt(); ++i) forventet.push_back(Csv_Linje(1, i, data.Bane[i]));
+    bane.Beregn_Fase2();
+    for (int i = 0; i <= bane.Siste_Punkt(); ++i) forventet.push_back(Csv_Linje(2, i, data.Bane[i]));
+    bane.Beregn_Fase3();
+    for (int i = 0; i <= bane.Siste_Punkt(); ++i) forventet.push_back(Csv_Linje(3, i, data.Bane[i]));
+    EXPECT_EQ(linjer, forventet);
+}
+
+std::vector<std::string> Plan(const std::string& bakketemp, const std::string& vind,
+                              const std::string& last, const std::string& fase1,
+                              const std::string& fase2 = "") {
+    std::vector<std::string> argumenter = {"--bakketemp", bakketemp, "--vind", vind,
+                                           "--last",      last,      "--fase1", fase1};
+    if (!fase2.empty()) {
+        argumenter.push_back("--fase2");
+        argumenter.push_back(fase2);
+    }
+    return argumenter;
+}
+
+TEST(Svevelab_Bane, Utfall) {
+    const struct {
+        std::vector<std::string> argumenter;
+        int siste_fase, siste_punkt, kode;
+        std::string utfall;
+    } tilfeller[] = {
+        // Only phase 1 planned: the flight stops after it without an outcome.
+        {Plan("5", "2", "80", "50:3"), 1, 18, 0, "\n"},
+        {Plan("5", "2", "80", "42:30", "35:5"), 1, 16, 1, "Fjell\n"},
+        {Plan("5", "2", "80", "50:3", "20:3"), 3, 18, 1, "Fjell\n"},
+        {Plan("5", "2", "80", "100:5", "60:10"), 2, 7, 2, "Oksygen\n"},
+        {Plan("-10", "3", "80", "45:3", "-5:15"), 3, 22, 3, "Hav\n"},
+        {Plan("-10", "1", "80", "45:3", "-5:15"), 3, 19, 5, "Skip!\n"},
+        {Plan("5", "3", "80", "60:3", "40:5"), 3, 74, 6, "Fjære\n"},
+        {Plan("-10", "1", "80", "45:3", "10:15"), 3, 38, 7, "Hav\n"},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.kode);
+        const Kjoring k = Kjor(t.argumenter);
+        ASSERT_EQ(k.status, 0) << k.feil;
+        const auto siste = Felter(Linjer(k.ut).back());
+        ASSERT_EQ(siste.size(), 10u);
+        EXPECT_EQ(siste[0], std::to_string(t.siste_fase));
+        EXPECT_EQ(siste[1], std::to_string(t.siste_punkt));
+        EXPECT_EQ(siste[7], std::to_string(t.kode));
+        EXPECT_EQ(k.feil, t.utfall);
+    }
+}
+
+TEST(Svevelab_Bane, LeserVerdierSomInndatafeltene) {
+    // A decimal comma and blanks, as a pupil types them.
+    const Kjoring k = Kjor(Plan("5", "2", " 75,5 ", "41,5:0,21"));
+    ASSERT_EQ(k.status, 0) << k.feil;
+    const auto linjer = Linjer(k.ut);
+    ASSERT_EQ(linjer.size(), 3u);
+    EXPECT_EQ(Felter(linjer[2])[8], "41.5");
+}
+
+TEST(Svevelab_Bane, Fase3StarterMedMinst20Grader) {
+    // Re-ignition at 10 °C: phase 2 ends at 10 °C, and phase 3 starts from
+    // 20 °C as the thermometer leaves it.
+    const Kjoring k = Kjor(Plan("-10", "1", "80", "45:3", "10:15"));
+    ASSERT_EQ(k.status, 0) << k.feil;
+    const auto linjer = Linjer(k.ut);
+    std::vector<std::string> siste2, forste3;
+    for (std::size_t n = 1; n < linjer.size(); ++n) {
+        const auto felter = Felter(linjer[n]);
+        if (felter[0] == "3" && felter[1] == "0") {
+            forste3 = felter;
+            siste2 = Felter(linjer[n - 1]);
+        }
+    }
+    ASSERT_FALSE(forste3.empty()) << "the flight never reached phase 3";
+    EXPECT_EQ(siste2[8], "10");
+    EXPECT_EQ(forste3[8], "20");
+    EXPECT_EQ(forste3[4], siste2[4]);
+}
+
+TEST(Svevelab_Bane, AvvisteVerdier) {
+    const struct {
+        std::string bakketemp, last, fase1, fase2;
+        std::string melding;
+    } tilfeller[] = {
+        {"5", "10", "50:3", "", "Oppgi gyldig tallverdi"},
+        {"5", "åtti", "50:3", "", "Oppgi gyldig tallverdi"},
+        {"5", "45", "50:3", "", "Uforsvarlig å sende opp mindreårige alleine!"},
+        {"5", "410,5", "50:3", "", "Respekter sertifisert maksimalvekt"},
+        {"5", "410", "50:3", "", "Studer Løft-diagrammet bedre"},
+        {"5", "80", ":3", "", "Oppgi en gyldig tallverdi"},
+        {"5", "80", "25:3", "", "Oppgi en aktuell tallverdi"},
+        {"5", "80", "39:3", "", "For lav temperatur til å lette. Studer Løft-diagrammet"},
+        {"5", "80", "40:3", "", "For lav temperatur til å gå klar av tretoppene ved 'take off'"},
+        {"5", "80", "110,001:3", "", "Du har visst tenkt å brenne opp ballongen"},
+        {"5", "80", "50:", "", "Oppgi en gyldig tallverdi"},
+        {"5", "80", "50:0", "", "Oppgi en en meningsfylt verdi for tid"},
+        {"5", "80", "50:0,2", "", "Urimelig kort tid"},
+        {"5", "80", "50:31", "", "Vurder propanbeholdingen"},
+        {"5", "80", "50:3", "4:5", "Men bakketemperaturen er jo 5C"},
+        {"-10", "80", "50:3", "-11:5", "Men bakketemperaturen er jo -10C"},
+        {"5", "80", "50:3", "50:5", "Brenneren skal skrus NED !"},
+        {"5", "80", "50:3", "35:0,17", "Urimelig kort tid i Fase 2"},
+        {"5", "80", "50:3", "35:30", "Vurder propanbeholdningen"},
+        // The load is asked for before the plan, phase 1 before phase 2.
+        {"5", "5", "10:0", "99:0", "Oppgi gyldig tallverdi"},
+        {"5", "80", "10:0", "99:0", "Oppgi en aktuell tallverdi"},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.melding);
+        const Kjoring k = Kjor(Plan(t.bakketemp, "2", t.last, t.fase1, t.fase2));
+        EXPECT_EQ(k.status, 2);
+        EXPECT_EQ(k.feil, t.melding + "\n");
+        EXPECT_EQ(k.ut, "");
+    }
+}
+
+TEST(Svevelab_Bane, FeilBruk) {
+    const std::vector<std::string> tilfeller[] = {
+        {},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80"},
+        {"--vind", "2", "--last", "80", "--fase1", "50:3"},
+        {"--bakketemp", "5", "--last", "80", "--fase1", "50:3"},
+        {"--bakketemp", "5", "--vind", "2", "--fase1", "50:3"},
+        {"--bakketemp", "0", "--vind", "2", "--last", "80", "--fase1", "50:3"},
+        {"--bakketemp", "278", "--vind", "2", "--last", "80", "--fase1", "50:3"},
+        {"--bakketemp", "5", "--vind", "4", "--last", "80", "--fase1", "50:3"},
+        {"--bakketemp", "5", "--vind", "Jevn", "--last", "80", "--fase1", "50:3"},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80", "--fase1", "50"},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80", "--fase1", "50:3", "--fase2", "35"},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80", "--fase1", "50:3", "--fase3", "20:1"},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80", "--fase1", "50:3", "--fase2"},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80", "--fase1", "50:3", "--vind", "1"},
+        {"--bakketemp", "5", "--vind", "2", "--last", "80", "--fase1", "50:3", "ekstra"},
+    };
+    for (const auto& argumenter : tilfeller) {
+        std::string linje;
+        for (const auto& a : argumenter) linje += a + " ";
+        SCOPED_TRACE(linje);
+        const Kjoring k = Kjor(argumenter);
+        EXPECT_EQ(k.status, 1);
+        EXPECT_EQ(k.ut, "");
+        EXPECT_NE(k.feil.find("Bruk: svevelab-bane"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace svevelab
