@@ -1,0 +1,133 @@
+#include "results/poeng.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "results/fil.h"
+#include "results/profilfil.h"
+#include "results/tekst.h"
+
+namespace svevelab {
+
+namespace {
+
+constexpr int Navnebredde = 25;
+
+double Tall_Av(std::string_view tekst) { return Les_Ledende_Tall(tekst); }
+
+}  // namespace
+
+double Poeng(const Flytur_Data& data) {
+    return static_cast<double>(data.Slutt_Energi) / 50000000.0 * 1000.0 /
+           static_cast<double>(data.Last);
+}
+
+std::string Propanforbruk_Tekst(int kode, const Flytur_Data& data, std::string_view desimaltegn) {
+    if (kode != Kode_Maal) return "";
+    return Format_Poeng(Poeng(data), desimaltegn);
+}
+
+std::string Resultatpost(std::string_view poengtekst, std::string_view pilot_navn,
+                         std::string_view dato) {
+    std::string navn = Venstre(pilot_navn, Navnebredde);
+    navn += Mellomrom(Navnebredde - Tegn_Lengde(navn));
+    return std::string(poengtekst) + std::string(Poeng_Skille) + navn + "     Dato: " +
+           std::string(dato);
+}
+
+std::string Poeng_Del(std::string_view post) {
+    std::string del(post.substr(0, post.find(Poeng_Skille)));
+    double tall = Tall_Av(del);
+    if (Tegn_Lengde(del) == 5 && tall > 10 && tall < 100) del += '0';
+    return del;
+}
+
+std::string Pilot_Del(std::string_view post) {
+    std::size_t skille = post.find(Poeng_Skille);
+    if (skille == std::string_view::npos) return "";
+    return std::string(post.substr(skille + Poeng_Skille.size()));
+}
+
+std::array<std::string, 3> Ranger_Resultat(const std::array<std::string, 3>& gamle,
+                                           std::string_view ny) {
+    const double s1 = Tall_Av(Poeng_Del(gamle[0]));
+    const double s2 = Tall_Av(Poeng_Del(gamle[1]));
+    const double s3 = Tall_Av(Poeng_Del(gamle[2]));
+    const double n = Tall_Av(Poeng_Del(ny));
+    const std::string nytt(ny);
+    std::array<std::string, 3> svar = gamle;
+    // Every test that holds sets all three; the last one that holds decides.
+    if (s1 >= n) svar = {nytt, gamle[0], gamle[1]};
+    if (s1 < n && s2 >= n) svar = {gamle[0], nytt, gamle[1]};
+    if (s2 < n && s3 >= n) svar = {gamle[0], gamle[1], nytt};
+    if (s3 < n) svar = gamle;
+    return svar;
+}
+
+std::string Plassholder(int rang) {
+    switch (rang) {
+        case 1: return "1001£xxx";
+        case 2: return "1002£yyy";
+        case 3: return "1003£zzz";
+        default: return "";
+    }
+}
+
+std::optional<std::array<std::string, 3>> Resultat_Nokler(int vindprofil, float bakketemp) {
+    std::string vind;
+    switch (vindprofil) {
+        case Vindprofil_Variabel: vind = "Variabel"; break;
+        case Vindprofil_Jevn: vind = "Jevn"; break;
+        case Vindprofil_Okende: vind = "Okende"; break;
+        default: return std::nullopt;
+    }
+    const auto bits = std::bit_cast<std::uint32_t>(bakketemp);
+    std::string temp;
+    if (bits == std::bit_cast<std::uint32_t>(Bakketemp_Hoy)) {
+        temp = "_Hoy_Nr";
+    } else if (bits == std::bit_cast<std::uint32_t>(Bakketemp_Lav)) {
+        temp = "_Lav_Nr";
+    } else {
+        return std::nullopt;
+    }
+    return std::array<std::string, 3>{vind + temp + "1", vind + temp + "2", vind + temp + "3"};
+}
+
+std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& lagret) {
+    std::array<std::string, 3> svar;
+    for (int i = 0; i < 3; ++i) {
+        std::string verdi = Komma_Til_Punktum(lagret[static_cast<std::size_t>(i)]);
+        bool tom = Tall_Av(verdi) == 0.0 || verdi.find(Poeng_Skille) == std::string::npos;
+        svar[static_cast<std::size_t>(i)] = tom ? Plassholder(i + 1) : verdi;
+    }
+    return svar;
+}
+
+void Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
+                    std::string_view ny_post) noexcept {
+    try {
+        const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
+        if (!nokler) return;
+        // Without the lock another copy could write between our read and
+        // our write, and its entry would be lost.
+        Fillaas laas(filsti + ".lock");
+        Filinnhold fil = Les_Fil(filsti);
+        if (fil.Status == Lesestatus::Feil) return;  // never overwrite what we cannot read
+
+        std::array<std::string, 3> lagret;
+        for (std::size_t i = 0; i < 3; ++i) {
+            lagret[i] = Ini_Verdi_I_Tekst(fil.Bytes, Score_Seksjon, (*nokler)[i]);
+        }
+        const auto rangert = Ranger_Resultat(Klargjor_Plasser(lagret), Komma_Til_Punktum(ny_post));
+
+        std::string innhold = std::move(fil.Bytes);
+        for (std::size_t i = 0; i < 3; ++i) {
+            innhold = Med_Ini_Verdi(innhold, Score_Seksjon, (*nokler)[i], rangert[i]);
+        }
+        Erstatt_Fil(filsti, innhold);
+    } catch (...) {
+        // A score that cannot be stored is not reported; the flight goes on.
+    }
+}
+
+}  // namespace svevelab

@@ -1,0 +1,61 @@
+// The score of a target landing, the stored score entry, and the top three
+// per weather situation kept in the score file.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "physics/flytur_data.h"
+
+namespace svevelab {
+
+// Separator between the score and the pilot in a score entry.
+inline constexpr std::string_view Poeng_Skille = "£";
+inline constexpr std::string_view Score_Seksjon = "Score";
+
+// Gram of propane burnt per kilogram of load.
+double Poeng(const Flytur_Data& data);
+
+// The score with the pattern "#.###" for a target landing (code 4); the
+// empty text for every other code.
+std::string Propanforbruk_Tekst(int kode, const Flytur_Data& data, std::string_view desimaltegn);
+
+// Score text, "£", the pilot name cut or padded to 25 characters,
+// "     Dato: " and the date.
+std::string Resultatpost(std::string_view poengtekst, std::string_view pilot_navn,
+                         std::string_view dato);
+
+// The part before the first "£"; a five-character part whose number lies
+// between 10 and 100 gets a trailing "0" (47.25 gives 47.250).
+std::string Poeng_Del(std::string_view post);
+
+// Everything after the first "£"; the empty text when there is none.
+std::string Pilot_Del(std::string_view post);
+
+// The new top three: the new entry goes before the first old entry whose
+// score is greater than or equal to its own.
+std::array<std::string, 3> Ranger_Resultat(const std::array<std::string, 3>& gamle,
+                                           std::string_view ny);
+
+// "1001£xxx", "1002£yyy", "1003£zzz" for ranks 1, 2, 3.
+std::string Plassholder(int rang);
+
+// The keys of ranks 1 to 3 of a weather situation; none unless the ground
+// temperature is exactly 278 or 263 K and the wind profile 1, 2 or 3.
+std::optional<std::array<std::string, 3>> Resultat_Nokler(int vindprofil, float bakketemp);
+
+// Stored values made ready for ranking and listing: the first comma to a
+// point, and an empty rank (a value that reads as 0, or one without "£",
+// which has no score part) replaced by its placeholder.
+std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& lagret);
+
+// Reads, ranks and writes the top three of the flight's weather situation,
+// holding an exclusive lock (a lock file beside the score file) all the
+// while, so that copies of the program landing at once keep every entry. The
+// three ranks reach the disk together or not at all. Failures are silent.
+void Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
+                    std::string_view ny_post) noexcept;
+
+}  // namespace svevelab

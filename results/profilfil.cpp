@@ -1,0 +1,189 @@
+#include "results/profilfil.h"
+
+#include <optional>
+
+#include "results/fil.h"
+#include "results/tegnsett.h"
+
+namespace svevelab {
+
+namespace {
+
+bool Er_Blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view tekst) {
+    while (!tekst.empty() && Er_Blank(tekst.front())) tekst.remove_prefix(1);
+    while (!tekst.empty() && Er_Blank(tekst.back())) tekst.remove_suffix(1);
+    return tekst;
+}
+
+char Liten(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Like_Uten_Storrelse(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Liten(a[i]) != Liten(b[i])) return false;
+    }
+    return true;
+}
+
+struct Linje {
+    std::size_t start = 0;
+    std::string_view innhold;     // without its line end
+    std::size_t neste = 0;        // where the next line begins
+    bool har_linjeskift = false;  // ends in LF
+};
+
+struct Treff {
+    std::optional<Linje> nokkel_linje;
+    // The last line that is not blank in the first section with the name
+    // (its header when it has nothing else): where a new key goes.
+    std::optional<Linje> seksjon_slutt;
+};
+
+// The section name of a header line "[name]", or nothing for other lines.
+std::optional<std::string_view> Seksjonsnavn(std::string_view linje) {
+    std::string_view t = Trim(linje);
+    if (t.empty() || t.front() != '[') return std::nullopt;
+    std::size_t slutt = t.find(']');
+    if (slutt == std::string_view::npos) return std::nullopt;
+    return Trim(t.substr(1, slutt - 1));
+}
+
+std::string_view Nokkel_Av(std::string_view linje) {
+    return Trim(linje.substr(0, linje.find('=')));
+}
+
+Treff Finn(std::string_view innhold, std::string_view seksjon, std::string_view nokkel) {
+    Treff treff;
+    enum class Hvor { Utenfor, Forste, Senere } hvor = Hvor::Utenfor;
+    bool sett_seksjonen = false;
+    std::size_t pos = 0;
+    while (pos < innhold.size()) {
+        Linje linje;
+        linje.start = pos;
+        std::size_t lf = innhold.find('\n', pos);
+        std::size_t slutt = lf == std::string_view::npos ? innhold.size() : lf;
+        linje.neste = lf == std::string_view::npos ? innhold.size() : lf + 1;
+        linje.har_linjeskift = lf != std::string_view::npos;
+        if (slutt > pos && innhold[slutt - 1] == '\r') --slutt;
+        linje.innhold = innhold.substr(pos, slutt - pos);
+        pos = linje.neste;
+
+        if (auto navn = Seksjonsnavn(linje.innhold)) {
+            if (Like_Uten_Storrelse(*navn, seksjon)) {
+                hvor = sett_seksjonen ? Hvor::Senere : Hvor::Forste;
+                if (!sett_seksjonen) treff.seksjon_slutt = linje;
+                sett_seksjonen = true;
+            } else {
+                hvor = Hvor::Utenfor;
+            }
+            continue;
+        }
+        if (hvor == Hvor::Utenfor) continue;
+        if (hvor == Hvor::Forste && !Trim(linje.innhold).empty()) treff.seksjon_slutt = linje;
+        if (!treff.nokkel_linje && Like_Uten_Storrelse(Nokkel_Av(linje.innhold), nokkel)) {
+            treff.nokkel_linje = linje;
+        }
+    }
+    return treff;
+}
+
+// A line end for a line that lacks one: LF alone after a stray CR.
+std::string Linjeskift_Etter(std::string_view tekst) {
+    return (!tekst.empty() && tekst.back() == '\r') ? "\n" : "\r\n";
+}
+
+}  // namespace
+
+bool Gyldige_Ini_Navn(std::string_view seksjon, std::string_view nokkel) {
+    seksjon = Trim(seksjon);
+    nokkel = Trim(nokkel);
+    if (seksjon.empty() || nokkel.empty()) return false;
+    for (std::string_view navn : {seksjon, nokkel}) {
+        if (navn.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return false;
+    }
+    return seksjon.find(']') == std::string_view::npos && nokkel.find('=') == std::string_view::npos &&
+           nokkel.front() != '[';
+}
+
+std::string Ini_Verdi_I_Tekst(std::string_view innhold, std::string_view seksjon,
+                              std::string_view nokkel) {
+    const std::string seksjon_cp = Til_Cp1252(Trim(seksjon));
+    const std::string nokkel_cp = Til_Cp1252(Trim(nokkel));
+    Treff treff = Finn(innhold, seksjon_cp, nokkel_cp);
+    if (!treff.nokkel_linje) return "";
+    std::string_view linje = treff.nokkel_linje->innhold;
+    std::size_t lik = linje.find('=');
+    if (lik == std::string_view::npos) return "";
+    std::string_view verdi = Trim(linje.substr(lik + 1));
+    verdi = verdi.substr(0, verdi.find('\0'));
+    verdi = verdi.substr(0, Ini_Verdi_Maks_Tegn);
+    return Fra_Cp1252(verdi);
+}
+
+std::string Med_Ini_Verdi(std::string_view innhold, std::string_view seksjon,
+                          std::string_view nokkel, std::string_view verdi) {
+    const std::string seksjon_cp = Til_Cp1252(Trim(seksjon));
+    const std::string nokkel_cp = Til_Cp1252(Trim(nokkel));
+    std::string en_linje(verdi);
+    for (char& c : en_linje) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    const std::string ny_linje = nokkel_cp + "=" + Til_Cp1252(en_linje) + "\r\n";
+
+    Treff treff = Finn(innhold, seksjon_cp, nokkel_cp);
+    std::string svar;
+    if (treff.nokkel_linje) {
+        const Linje& l = *treff.nokkel_linje;
+        svar.append(innhold.substr(0, l.start));
+        svar.append(ny_linje);
+        svar.append(innhold.substr(l.neste));
+    } else if (treff.seksjon_slutt) {
+        const Linje& l = *treff.seksjon_slutt;
+        svar.append(innhold.substr(0, l.neste));
+        if (!l.har_linjeskift) svar.append(Linjeskift_Etter(svar));
+        svar.append(ny_linje);
+        svar.append(innhold.substr(l.neste));
+    } else {
+        svar.append(innhold);
+        if (!svar.empty() && svar.back() != '\n') svar.append(Linjeskift_Etter(svar));
+        svar.append("[" + seksjon_cp + "]\r\n");
+        svar.append(ny_linje);
+    }
+    return svar;
+}
+
+std::string Les_Ini_Verdi(const std::string& filsti, std::string_view seksjon,
+                          std::string_view nokkel) {
+    try {
+        Filinnhold fil = Les_Fil(filsti);
+        if (fil.Status != Lesestatus::Lest) return "";
+        return Ini_Verdi_I_Tekst(fil.Bytes, seksjon, nokkel);
+    } catch (...) {
+        return "";
+    }
+}
+
+std::int16_t Skriv_Ini_Verdier(const std::string& filsti, std::string_view seksjon,
+                               const std::vector<Ini_Oppforing>& oppforinger) {
+    try {
+        for (const auto& o : oppforinger) {
+            if (!Gyldige_Ini_Navn(seksjon, o.Nokkel)) return 0;
+        }
+        Filinnhold fil = Les_Fil(filsti);
+        if (fil.Status == Lesestatus::Feil) return 0;
+        std::string innhold = std::move(fil.Bytes);
+        for (const auto& o : oppforinger) innhold = Med_Ini_Verdi(innhold, seksjon, o.Nokkel, o.Verdi);
+        return Erstatt_Fil(filsti, innhold) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::int16_t Skriv_Ini_Verdi(const std::string& filsti, std::string_view seksjon,
+                             std::string_view nokkel, std::string_view verdi) {
+    return Skriv_Ini_Verdier(filsti, seksjon, {Ini_Oppforing{std::string(nokkel), std::string(verdi)}});
+}
+
+}  // namespace svevelab
