@@ -12,11 +12,6 @@
 
 namespace svevelab {
 
-namespace {
-// How long a scripted handler's window may take to go away, real time.
-constexpr int Modal_Frist_Ms = 5000;
-}  // namespace
-
 Testplattform::Testplattform() {
     ekte_.start();
 }
@@ -77,7 +72,7 @@ void Testplattform::Vis_Modal(QWidget* vindu) {
     vindu->show();
     behandler(vindu);
 
-    if (!Vent_Til_Skjult(vakt_pa, Modal_Frist_Ms)) {
+    if (!Vent_Til_Skjult(vakt_pa, modal_frist_ms_)) {
         ADD_FAILURE() << "Modalt vindu \"" << vakt_pa->windowTitle().toStdString()
                       << "\" er fortsatt vist etter behandleren";
         vakt_pa->hide();

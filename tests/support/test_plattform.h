@@ -57,6 +57,9 @@ public:
     void Sett_Dato(const QString& dato) { dato_ = dato; }
     void Sett_Utskrift_Lykkes(bool lykkes) { utskrift_lykkes_ = lykkes; }
     void Sett_Dokument_Apnes(bool apnes) { dokument_apnes_ = apnes; }
+    // How long (real milliseconds) a modal window may stay up after its
+    // handler has run before the test fails and the window is hidden.
+    void Sett_Modal_Frist_Ms(int ms) { modal_frist_ms_ = ms; }
 
     // --- What happened ---
     const std::vector<Meldingsboks>& Meldinger() const { return meldinger_; }
@@ -115,6 +118,7 @@ private:
     QString dato_ = QStringLiteral("12.12.2026");
     bool utskrift_lykkes_ = true;
     bool dokument_apnes_ = true;
+    int modal_frist_ms_ = 5000;
 };
 
 // The test platform installed for the running test (a fresh one per test).
