@@ -1,0 +1,220 @@
+// The flight window: the scene with the balloon, the wind arrows and the map,
+// the instruments, the plan frame " Kjøre-data ", the end buttons and the
+// menus. It is created once per run and only hidden, never destroyed, while
+// the program runs.
+//
+// The window's work is split over several files, each implementing members
+// declared here: frm_Anim.cpp (layout, menus, load, repaint, retry and the
+// end buttons), frm_Anim_scene.cpp (sprite, map, wind arrows),
+// frm_Anim_instrumenter.cpp (dial, curve, tank, meter). The plan entry, the
+// playback tick, the end of a flight and the ground heating come in files of
+// their own.
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+
+#include "flight/kontroller.h"
+#include "flight/scenebilder.h"
+#include "flight/scenekart.h"
+#include "menu/programkontekst.h"
+#include "physics/bane.h"
+#include "physics/flytur_data.h"
+
+namespace svevelab {
+
+class frm_Anim : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frm_Anim(Programkontekst& kontekst);
+    ~frm_Anim() override;
+
+    Programkontekst& kontekst;
+    Flytur_Data& data;
+
+    // --- Flight-window variables ---
+    Baneberegning Beregning;         // computes the phases into data.Bane
+    std::int16_t& Fase;              // Beregning.Fase
+    std::int16_t& Antall_Steg_Fase1;  // Beregning.Antall_Steg_Fase1
+    std::int16_t& Antall_Steg_Fase2;  // Beregning.Antall_Steg_Fase2
+    std::int16_t Steg_Nr = 0;        // track point shown by the current tick
+    float Tidsforskyvning = 60;      // s added to Tid_Total on the curve's time axis
+    Terrengprofil_Type Terrengprofil{};
+
+    // --- Client area ---
+    QWidget* Flate = nullptr;  // the client area under the menu bar
+
+    // --- Scene ---
+    Bildeboks* pic_Ocean = nullptr;
+    static constexpr int Antall_Vindpiler = 60;
+    std::array<Linjekontroll*, Antall_Vindpiler> Linje{};
+    std::array<Linjekontroll*, Antall_Vindpiler> Spiss_Ovre{};
+    std::array<Linjekontroll*, Antall_Vindpiler> Spiss_Nedre{};
+    QLabel* lbl_VindStyrke_4 = nullptr;
+    QLabel* lbl_VindStyrke_9 = nullptr;
+    QLabel* lbl_VindStyrke_16 = nullptr;
+    std::array<Bildekontroll*, Antall_Flammer> img_Fire{};
+    Bildekontroll* pic_Fase3 = nullptr;
+    Bildeboks* pic_Mask = nullptr;  // the mask
+    Bildeboks* pic_Fish = nullptr;  // the sprite, in its 25 × 26 anchor box
+    Bildeboks* pic_Save = nullptr;  // 58 × 60: the scene under the sprite
+
+    // --- Map ---
+    Bildeboks* pic_Kart = nullptr;  // twips scale
+    Figurkontroll* shp_KartPunkt = nullptr;
+    Figurkontroll* shp_Maalestokk = nullptr;  // the yellow scale bar
+    QLabel* lbl_Kart_Lyfjord = nullptr;
+    QLabel* lbl_Kart_Eidkjosen = nullptr;
+    QLabel* lbl_Kart_Havnby = nullptr;
+    QLabel* lbl_Kart_8km = nullptr;
+
+    // --- Instruments ---
+    Bildeboks* pic_Temp_Kurve = nullptr;  // pixel scale
+    Linjekontroll* Lin_Soyle = nullptr;
+    Figurkontroll* shp_Bakgr_Temp_diagr = nullptr;
+    Bildeboks* pic_Tank = nullptr;  // scale 1.725 × 4.425
+    Figurkontroll* Shp_Ro = nullptr;
+    Figurkontroll* shp_Wh = nullptr;
+    Bildeboks* Pic_Ec = nullptr;  // pixel scale
+    Figurkontroll* Shp_Ec = nullptr;
+    QLabel* Label9 = nullptr;
+    Bildeboks* Picture1 = nullptr;  // the clock
+    QLabel* lbl_New_Clock = nullptr;
+    Bildekontroll* img_Brenner = nullptr;
+    Bildekontroll* img_Flamme_Box = nullptr;
+    QFrame* Frame2 = nullptr;
+    Bildeboks* pic_Termometer_Skive = nullptr;  // scale 200 × 200 during every dial operation
+    Linjekontroll* lin_Viser = nullptr;
+    Figurkontroll* shp_Senter_Sirkel = nullptr;
+    std::array<QLabel*, 5> lbl_Skive{};  // "40", "60", "80", "100", "120"
+    QLabel* llbl_Termometer_Tekst = nullptr;
+
+    // --- The plan frame " Kjøre-data " ---
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label4 = nullptr;  // "Temp."
+    QLabel* Label5 = nullptr;  // "Tid (min)"
+    QLabel* lbl_Fase1 = nullptr;
+    QLabel* lbl_Fase2 = nullptr;
+    QLabel* lbl_Fase3 = nullptr;
+    QLineEdit* txt_Tg1 = nullptr;
+    QLineEdit* txt_Tid1 = nullptr;
+    QLineEdit* txt_Tg2 = nullptr;
+    QLineEdit* txt_Tid2 = nullptr;
+    QLineEdit* txt_Tg3 = nullptr;
+    QPushButton* cmd_OK1 = nullptr;
+    QPushButton* cmd_OK2 = nullptr;
+
+    // --- End buttons ---
+    QPushButton* cmd_nyttForsok = nullptr;   // "&Prøv igjen"
+    QPushButton* cmd_Start_Bilde = nullptr;  // "&Til Startmeny"
+    QPushButton* cmd_Grid = nullptr;         // "&Logg"
+    QPushButton* cmd_Avslutt = nullptr;      // "&Avslutt"
+
+    // 200 ms, disabled until a phase plays.
+    QTimer* tmr_Main = nullptr;
+
+    // --- Menus (each top-level menu as its menu action) ---
+    QAction* mnu_Fil = nullptr;
+    QAction* mnu_Avslutt = nullptr;
+    QAction* mnu_Vis = nullptr;
+    QAction* mnu_Loft_diagram = nullptr;
+    QAction* mnu_Resultater = nullptr;
+    QAction* mnu_Vaer = nullptr;
+    QAction* mnu_Temp = nullptr;
+    QAction* mnu_Trykk = nullptr;
+    QAction* mnu_Vind = nullptr;
+    QAction* mnu_Endre = nullptr;
+    QAction* mnu_Last = nullptr;
+    QAction* mnu_Endre_Vaer = nullptr;
+    QAction* mnu_Pilot = nullptr;
+    QAction* mnu_Verktoy = nullptr;
+    QAction* mnu_Vindpiler = nullptr;
+    QAction* mnu_Hjelp = nullptr;
+    QAction* mnu_Help_Loft = nullptr;
+    QAction* mnu_Faser = nullptr;
+    QAction* mnu_Instrumenter = nullptr;
+    QAction* mnu_Om = nullptr;
+
+    // --- Scene ---
+    Sceneskala Skala() const;
+    float Skjerm_X(float avstand) const;
+    float Skjerm_Y(float hoyde) const;
+    float Y(float y) const;
+    void Plasser_Ballong();                      // at the launch point, saving first
+    void Flytt_Ballong(float avstand, float hoyde);  // restore, then save and draw at the new place
+    void Tegn_Ballong();  // AND the mask, OR the sprite at (Ballong_X, Ballong_Y), no save
+    const QImage& Landskap() const { return landskap_; }
+    const Ballongsprite& Sprite() const { return sprite_; }
+
+    // Map: the point's top (twips) for a distance, and one tick's map work:
+    // hide the point from 9500 m on, otherwise move it and draw the trail.
+    float KartAvstand(float avstand) const;
+    void Vis_KartPunkt(float avstand);
+
+    void Vis_Vindpiler();
+    void Skjul_Vindpiler();
+
+    // --- Instruments ---
+    float Venstre_Avst(float x) const;
+    float Topp_Avst(float y) const;
+    void Lag_Skala();
+    void Merk_Termometer_Verdi(float& temp);  // raises a value below 20 to 20
+    // One curve point in pic_Temp_Kurve->ForeColor, and the column up to it.
+    void Merk_Temp_Kurve(float temp, float tid);
+    void PropanFlaske_Verdi(float kg);
+    void Forbruk_Verdi(float gram_per_kg);
+    void Nullstill_Instrumenter();
+    void Tom_Temp_Kurve();  // wipes the curve (a retry)
+    // The burner flame shows picture nr of img_Fire.
+    void Vis_Flammebilde(int nr);
+
+    // --- Plan frame ---
+    void Vis_KjoreData_Ramme();
+    void Skjul_KjoreData_Ramme();
+    // The button Enter presses.
+    void Sett_Standardknapp(QPushButton* knapp);
+    QPushButton* Standardknapp() const { return standardknapp_; }
+
+    // --- Handlers ---
+    void Form_Paint();            // the window's repaint sequence
+    void pic_Ocean_Paint();       // the landscape was repainted: redraw the sprite
+    void pic_Termometer_Skive_Paint();
+    void mnu_Vindpiler_Click();
+    void cmd_nyttForsok_Click();  // "&Prøv igjen"
+    void cmd_Start_Bilde_Click();  // "&Til Startmeny"
+    void cmd_Avslutt_Click();     // "&Avslutt", button and menu
+
+    // Shows the main menu after "&Til Startmeny" hid this window.
+    void Vis_Startmeny();
+
+protected:
+    void showEvent(QShowEvent* hendelse) override;
+    void changeEvent(QEvent* hendelse) override;
+    void keyPressEvent(QKeyEvent* hendelse) override;
+
+private:
+    void Lag_Meny();
+    void Lag_Scene();
+    void Lag_Kart();
+    void Lag_Instrumenter();
+    void Lag_Ramme();
+    void Lag_Sluttknapper();
+    void Sett_Stabling();
+    void Last_Inn();
+
+    Ballongsprite sprite_;
+    QImage landskap_;
+    QPushButton* standardknapp_ = nullptr;
+};
+
+}  // namespace svevelab

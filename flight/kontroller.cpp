@@ -1,0 +1,301 @@
+#include "flight/kontroller.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace svevelab {
+
+// ---------------------------------------------------------------------------
+// Linjekontroll and Figurkontroll
+
+void Linjekontroll::setVisible(bool synlig) {
+    if (synlig_ == synlig) return;
+    synlig_ = synlig;
+    eier_->update();
+}
+
+void Linjekontroll::Sett(float x1, float y1, float x2, float y2) {
+    QRectF for_(QPointF(X1, Y1), QPointF(X2, Y2));
+    X1 = x1;
+    Y1 = y1;
+    X2 = x2;
+    Y2 = y2;
+    if (synlig_) {
+        eier_->Oppdater_Skala(for_.normalized());
+        eier_->Oppdater_Skala(QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
+    }
+}
+
+void Figurkontroll::setVisible(bool synlig) {
+    if (synlig_ == synlig) return;
+    synlig_ = synlig;
+    eier_->Oppdater_Skala(Rekt());
+}
+
+void Figurkontroll::Plasser(float left, float top, float width, float height) {
+    QRectF for_ = Rekt();
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+    if (synlig_) {
+        eier_->Oppdater_Skala(for_);
+        eier_->Oppdater_Skala(Rekt());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Bildeboks
+
+Bildeboks::Bildeboks(QWidget* forelder, Kantstil kant) : QWidget(forelder), kant_(kant) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Bildeboks::~Bildeboks() {
+    for (Linjekontroll* linje : linjer_) delete linje;
+    for (Figurkontroll* figur : figurer_) delete figur;
+}
+
+int Bildeboks::Kantbredde() const {
+    switch (kant_) {
+        case Kantstil::Ingen: return 0;
+        case Kantstil::Enkel: return 1;
+        case Kantstil::Senket: return 2;
+    }
+    return 0;
+}
+
+QSize Bildeboks::Indre() const {
+    int k = Kantbredde();
+    return QSize(std::max(width() - 2 * k, 0), std::max(height() - 2 * k, 0));
+}
+
+void Bildeboks::Sett_Bilde(const QImage& bilde) {
+    bilde_ = bilde;
+    update();
+}
+
+void Bildeboks::Sett_Skala(float bredde, float hoyde) {
+    skala_b_ = bredde;
+    skala_h_ = hoyde;
+    pikselskala_ = false;
+}
+
+void Bildeboks::Pikselskala() {
+    pikselskala_ = true;
+    skala_b_ = static_cast<float>(Indre().width());
+    skala_h_ = static_cast<float>(Indre().height());
+}
+
+float Bildeboks::Piksler_X(float x) const {
+    return skala_b_ == 0 ? 0 : x * static_cast<float>(Indre().width()) / skala_b_;
+}
+
+float Bildeboks::Piksler_Y(float y) const {
+    return skala_h_ == 0 ? 0 : y * static_cast<float>(Indre().height()) / skala_h_;
+}
+
+QPointF Bildeboks::Til_Piksler(float x, float y) const {
+    return QPointF(Piksler_X(x), Piksler_Y(y));
+}
+
+void Bildeboks::resizeEvent(QResizeEvent*) {
+    QSize indre = Indre();
+    if (tegning_.size() != indre) {
+        QImage ny(indre, QImage::Format_ARGB32_Premultiplied);
+        ny.fill(Qt::transparent);
+        if (!tegning_.isNull()) {
+            QPainter maler(&ny);
+            maler.drawImage(0, 0, tegning_);
+        }
+        tegning_ = ny;
+    }
+    if (pikselskala_) Pikselskala();
+}
+
+QRect Bildeboks::Pikselrekt(const QRectF& skalarekt, int utvidelse) const {
+    QPointF a = Til_Piksler(static_cast<float>(skalarekt.left()), static_cast<float>(skalarekt.top()));
+    QPointF b = Til_Piksler(static_cast<float>(skalarekt.right()), static_cast<float>(skalarekt.bottom()));
+    QRect r = QRectF(a, b).normalized().toAlignedRect();
+    int k = Kantbredde();
+    return r.adjusted(-utvidelse, -utvidelse, utvidelse, utvidelse).translated(k, k);
+}
+
+void Bildeboks::Oppdater_Skala(const QRectF& omrade) {
+    update(Pikselrekt(omrade, 4));
+}
+
+void Bildeboks::PSet(float x, float y) {
+    if (tegning_.isNull()) return;
+    QPointF p = Til_Piksler(x, y);
+    int b = std::max(DrawWidth, 1);
+    // A dot of width b covers b × b pixels with the point at its centre.
+    QRect rute(static_cast<int>(std::floor(p.x() - (b - 1) / 2.0)),
+               static_cast<int>(std::floor(p.y() - (b - 1) / 2.0)), b, b);
+    QPainter maler(&tegning_);
+    maler.fillRect(rute, ForeColor);
+    update(rute.translated(Kantbredde(), Kantbredde()));
+}
+
+void Bildeboks::Line(float x1, float y1, float x2, float y2) {
+    if (tegning_.isNull()) return;
+    QPainter maler(&tegning_);
+    QPen penn(ForeColor, std::max(DrawWidth, 1));
+    penn.setCapStyle(Qt::FlatCap);
+    if (DrawStyle == Strekstil::Prikket) {
+        penn.setStyle(Qt::CustomDashLine);
+        penn.setDashPattern({1.0, 2.0});
+    }
+    maler.setPen(penn);
+    QPointF a = Til_Piksler(x1, y1);
+    QPointF b = Til_Piksler(x2, y2);
+    // Pixel centres, so that a one-pixel line covers whole pixels.
+    maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                   QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    Oppdater_Skala(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void Bildeboks::Fyll(float x1, float y1, float x2, float y2, const QColor& farge) {
+    if (tegning_.isNull()) return;
+    QPointF a = Til_Piksler(x1, y1);
+    QPointF b = Til_Piksler(x2, y2);
+    QRect r(QPoint(static_cast<int>(std::lround(std::min(a.x(), b.x()))),
+                   static_cast<int>(std::lround(std::min(a.y(), b.y())))),
+            QPoint(static_cast<int>(std::lround(std::max(a.x(), b.x()))),
+                   static_cast<int>(std::lround(std::max(a.y(), b.y())))));
+    QPainter maler(&tegning_);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.fillRect(r, farge);
+    update(r.translated(Kantbredde(), Kantbredde()));
+}
+
+void Bildeboks::Bue(float x, float y, float r, double vinkel1, double vinkel2, const QColor& farge) {
+    if (tegning_.isNull()) return;
+    QPointF m = Til_Piksler(x, y);
+    double rp = Piksler_X(r);  // a round arc: the radius counts in horizontal units
+    constexpr double grader_per_radian = 180.0 / 3.14159265358979;
+    double start = vinkel1 * grader_per_radian;
+    double spenn = std::fmod(vinkel2 * grader_per_radian - start, 360.0);
+    if (spenn < 0) spenn += 360.0;
+    QPainter maler(&tegning_);
+    maler.setRenderHint(QPainter::Antialiasing);
+    QPen penn(farge, std::max(DrawWidth, 1));
+    penn.setCapStyle(Qt::FlatCap);
+    maler.setPen(penn);
+    maler.drawArc(QRectF(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp), static_cast<int>(std::lround(start * 16)),
+                  static_cast<int>(std::lround(spenn * 16)));
+    update();
+}
+
+void Bildeboks::Tom_Tegning() {
+    tegning_.fill(Qt::transparent);
+    update();
+}
+
+Linjekontroll& Bildeboks::Ny_Linje() {
+    linjer_.push_back(new Linjekontroll(this));
+    return *linjer_.back();
+}
+
+Figurkontroll& Bildeboks::Ny_Figur() {
+    figurer_.push_back(new Figurkontroll(this));
+    return *figurer_.back();
+}
+
+void Bildeboks::Tegn_Figur(QPainter& maler, const Figurkontroll& figur) const {
+    if (!figur.Visible()) return;
+    QPointF a = Til_Piksler(figur.Left, figur.Top);
+    QPointF b = Til_Piksler(figur.Left + figur.Width, figur.Top + figur.Height);
+    QRectF r = QRectF(a, b).normalized();
+    if (r.width() <= 0 || r.height() <= 0) return;
+    if (figur.Kantlinje) {
+        QPen penn(figur.BorderColor, figur.BorderWidth);
+        penn.setJoinStyle(Qt::MiterJoin);
+        maler.setPen(penn);
+        double halv = figur.BorderWidth / 2.0;
+        r.adjust(halv, halv, -halv, -halv);
+    } else {
+        maler.setPen(Qt::NoPen);
+    }
+    maler.setBrush(figur.Fylt ? QBrush(figur.FillColor) : QBrush(Qt::NoBrush));
+    if (figur.Shape == Figurform::Sirkel) {
+        double d = std::min(r.width(), r.height());
+        QRectF sirkel(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+        maler.setRenderHint(QPainter::Antialiasing, true);
+        maler.drawEllipse(sirkel);
+        maler.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        maler.drawRect(r);
+    }
+}
+
+void Bildeboks::paintEvent(QPaintEvent* hendelse) {
+    QPainter maler(this);
+    maler.setClipRegion(hendelse->region());
+    QRect ute = rect();
+    int k = Kantbredde();
+    if (kant_ == Kantstil::Enkel) {
+        maler.fillRect(ute, Qt::black);
+    } else if (kant_ == Kantstil::Senket) {
+        // A sunken edge: dark above and to the left, light below and right.
+        maler.fillRect(ute, QColor(255, 255, 255));
+        maler.fillRect(QRect(0, 0, ute.width() - 1, 1), QColor(128, 128, 128));
+        maler.fillRect(QRect(0, 0, 1, ute.height() - 1), QColor(128, 128, 128));
+        maler.fillRect(QRect(1, 1, ute.width() - 3, 1), QColor(64, 64, 64));
+        maler.fillRect(QRect(1, 1, 1, ute.height() - 3), QColor(64, 64, 64));
+        maler.fillRect(QRect(1, ute.height() - 2, ute.width() - 2, 1), QColor(212, 208, 200));
+        maler.fillRect(QRect(ute.width() - 2, 1, 1, ute.height() - 2), QColor(212, 208, 200));
+    }
+    QRect indre(k, k, Indre().width(), Indre().height());
+    maler.setClipRect(indre, Qt::IntersectClip);
+    maler.translate(k, k);
+    maler.fillRect(QRect(QPoint(0, 0), indre.size()), BackColor);
+    if (!bilde_.isNull()) maler.drawImage(0, 0, bilde_);
+    for (const Figurkontroll* figur : figurer_)
+        if (figur->Under_Tegning) Tegn_Figur(maler, *figur);
+    maler.drawImage(0, 0, tegning_);
+    for (const Figurkontroll* figur : figurer_)
+        if (!figur->Under_Tegning) Tegn_Figur(maler, *figur);
+    for (const Linjekontroll* linje : linjer_) {
+        if (!linje->Visible()) continue;
+        QPen penn(linje->BorderColor, linje->BorderWidth);
+        penn.setCapStyle(Qt::FlatCap);
+        if (linje->BorderStyle == Strekstil::Prikket) {
+            penn.setStyle(Qt::CustomDashLine);
+            penn.setDashPattern({1.0, 2.0});
+        }
+        maler.setPen(penn);
+        maler.setRenderHint(QPainter::Antialiasing, linje->X1 != linje->X2 && linje->Y1 != linje->Y2);
+        QPointF a = Til_Piksler(linje->X1, linje->Y1);
+        QPointF b = Til_Piksler(linje->X2, linje->Y2);
+        maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                       QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Bildekontroll
+
+Bildekontroll::Bildekontroll(QWidget* forelder, bool strekk) : QWidget(forelder), strekk_(strekk) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Bildekontroll::Sett_Bilde(const QImage& bilde) {
+    bilde_ = bilde;
+    if (!strekk_ && !bilde.isNull()) resize(bilde.size());
+    update();
+}
+
+void Bildekontroll::paintEvent(QPaintEvent*) {
+    if (bilde_.isNull()) return;
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, strekk_);
+    if (strekk_)
+        maler.drawImage(rect(), bilde_);
+    else
+        maler.drawImage(0, 0, bilde_);
+}
+
+}  // namespace svevelab
