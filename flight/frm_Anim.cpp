@@ -474,9 +474,12 @@ void frm_Anim::showEvent(QShowEvent* hendelse) {
 
 void frm_Anim::changeEvent(QEvent* hendelse) {
     QMainWindow::changeEvent(hendelse);
-    // Coming back to the front after another window: as a repaint, so the
-    // arrows follow a change of weather made meanwhile.
-    if (hendelse->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Paint();
+    // Back in front after another window (the weather window, a message
+    // box): the arrows follow a weather change made meanwhile. The focus is
+    // left alone here, where a refused entry has just put it.
+    if (hendelse->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        mnu_Vindpiler->isChecked())
+        Vis_Vindpiler();
 }
 
 void frm_Anim::keyPressEvent(QKeyEvent* hendelse) {

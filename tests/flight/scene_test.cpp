@@ -148,6 +148,24 @@ TEST_F(Scene_I_Vinduet, Vindpilene_folger_et_nytt_vaer_ved_neste_gjentegning) {
     for (int i : {12, 24, 25, 26}) EXPECT_FALSE(f.Linje[i]->Visible());
 }
 
+TEST_F(Scene_I_Vinduet, Vindpilene_folger_vaeret_nar_vinduet_kommer_fram_igjen) {
+    data.Vindprofil = Vindprofil_Jevn;
+    frm_Anim& f = Apne();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QWidget annet;
+    annet.show();
+    annet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&annet));
+    f.txt_Tid1->setFocus();
+
+    data.Vindprofil = Vindprofil_Okende;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_NEAR(f.Linje[0]->X2 - f.Linje[0]->X1, 4 * 15.0 / 3000 * f.Y(f.Linje[0]->Y1), 1e-3);
+    EXPECT_EQ(f.focusWidget(), f.txt_Tid1) << "coming to the front keeps the focus where it was";
+}
+
 TEST_F(Scene_I_Vinduet, Vindpiler_i_menyen_skjuler_og_viser_dem_gjennom_gjentegninger) {
     frm_Anim& f = Apne();
     auto antall_synlige = [&] {
