@@ -350,13 +350,14 @@ void frm_Anim::Lag_Instrumenter() {
     }
     llbl_Termometer_Tekst = new QLabel(U("Temperature "), pic_Termometer_Skive);
     {
-        QFont kursiv = Lag_Skrift(U("Small Fonts"), 6, false, true);
+        QFont kursiv = Lag_Skrift(U("Small Fonts"), 5, false, true);
         llbl_Termometer_Tekst->setFont(kursiv);
         QPalette palett = llbl_Termometer_Tekst->palette();
         palett.setColor(QPalette::WindowText, QColor(0, 255, 0));
         llbl_Termometer_Tekst->setPalette(palett);
         llbl_Termometer_Tekst->setAlignment(Qt::AlignCenter);
-        llbl_Termometer_Tekst->setGeometry(0, pic_Termometer_Skive->height() - 14, pic_Termometer_Skive->width(), 10);
+        // In the open bottom of the scale, above where Frame2 cuts the dial off.
+        llbl_Termometer_Tekst->setGeometry(0, 55, pic_Termometer_Skive->width(), 8);
     }
 }
 
