@@ -1,0 +1,126 @@
+#include "menu/frm_Oppgave_Valg.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+#include "menu/dokumenter.h"
+#include "menu/programkontekst.h"
+#include "platform/plattform.h"
+
+namespace svevelab {
+
+namespace {
+
+constexpr double Bredde = 2880;
+constexpr double Hoyde = 3540;
+
+}  // namespace
+
+frm_Oppgave_Valg::frm_Oppgave_Valg(Programkontekst& kontekst)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      kontekst_(kontekst) {
+    setObjectName(QStringLiteral("frm_Oppgave_Valg"));
+    setWindowTitle(QStringLiteral("Oppgaver"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Oppgaver"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    twips::Plasser(*Frame1, 180, 300, 2235, 2175);
+
+    opt_Mellom = new QRadioButton(QStringLiteral("Mellomtrinnet"), Frame1);
+    opt_Mellom->setObjectName(QStringLiteral("opt_Mellom"));
+    twips::Plasser(*opt_Mellom, 300, 360, 1395, 315);
+    opt_Ungdom = new QRadioButton(QStringLiteral("Ungdomstrinnet"), Frame1);
+    opt_Ungdom->setObjectName(QStringLiteral("opt_Ungdom"));
+    twips::Plasser(*opt_Ungdom, 300, 840, 1515, 375);
+    opt_Videregaende = new QRadioButton(QStringLiteral("Videregående"), Frame1);
+    opt_Videregaende->setObjectName(QStringLiteral("opt_Videregaende"));
+    twips::Plasser(*opt_Videregaende, 300, 1440, 1635, 315);
+
+    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    cmd_Avbryt->setObjectName(QStringLiteral("cmd_Avbryt"));
+    twips::Plasser(*cmd_Avbryt, 1620, 2880, 1095, 435);
+    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
+    twips::Plasser(*cmd_OK, 120, 2880, 1275, 435);
+    cmd_OK->setDefault(true);
+
+    setTabOrder(opt_Mellom, opt_Ungdom);
+    setTabOrder(opt_Ungdom, opt_Videregaende);
+    setTabOrder(opt_Videregaende, cmd_Avbryt);
+    setTabOrder(cmd_Avbryt, cmd_OK);
+
+    // An option that receives the focus becomes the chosen one.
+    for (QRadioButton* valg : {opt_Mellom, opt_Ungdom, opt_Videregaende}) valg->installEventFilter(this);
+
+    connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
+    connect(cmd_Avbryt, &QPushButton::clicked, this, [this] { cmd_Avbryt_Click(); });
+
+    // At 3540 twips the lower edge would cut through the two buttons: the
+    // dialog is made tall enough to show them whole, with a margin below
+    // like the one at the left.
+    const double ramme = (twips::Tittelhoyde_Px + 2 * twips::Kantbredde_Px) * twips::Per_Piksel;
+    hoyde_ = std::max(Hoyde, 2880 + 435 + 180 + ramme);
+    twips::Sett_Ytre_Storrelse(*this, Bredde, hoyde_, twips::Ramme::Med_Tittel);
+    setFixedSize(size());
+}
+
+void frm_Oppgave_Valg::Sentrer_Pa(const twips::Vindusplass& eier) {
+    twips::Flytt_Vindu(*this, eier.Left + (eier.Width - Bredde) / 2,
+                       eier.Top + (eier.Height - hoyde_) / 2);
+}
+
+void frm_Oppgave_Valg::showEvent(QShowEvent* hendelse) {
+    QDialog::showEvent(hendelse);
+    // The first control in tab order takes the focus when the dialog opens,
+    // and with it the choice, whether or not the window system has made the
+    // dialog active yet.
+    opt_Mellom->setFocus(Qt::TabFocusReason);
+    if (focusWidget() == opt_Mellom) opt_Mellom->setChecked(true);
+}
+
+bool frm_Oppgave_Valg::eventFilter(QObject* objekt, QEvent* hendelse) {
+    if (hendelse->type() == QEvent::FocusIn) {
+        if (auto* valg = qobject_cast<QRadioButton*>(objekt)) valg->setChecked(true);
+    }
+    return QDialog::eventFilter(objekt, hendelse);
+}
+
+void frm_Oppgave_Valg::reject() {
+    cmd_Avbryt->click();
+}
+
+void frm_Oppgave_Valg::cmd_OK_Click() {
+    plattform().Opptatt(true);
+    std::optional<Dokument> valgt;
+    if (opt_Mellom->isChecked()) valgt = Dokument::Mellom;
+    if (opt_Ungdom->isChecked()) valgt = Dokument::Ungdom;
+    if (opt_Videregaende->isChecked()) valgt = Dokument::Videregaende;
+    if (!valgt) {
+        // Nothing chosen: the dialog stays open.
+        plattform().Opptatt(false);
+        return;
+    }
+    // The dialog closes before the document opens; `this` may be gone once
+    // control returns to the event loop, not before.
+    kontekst_.Lukk<frm_Oppgave_Valg>();
+    const bool apnet = Apne_Dokumentfil(*valgt);
+    plattform().Opptatt(false);
+    if (!apnet) Vis_Finner_Ikke_Word();
+}
+
+void frm_Oppgave_Valg::cmd_Avbryt_Click() {
+    kontekst_.Lukk<frm_Oppgave_Valg>();
+}
+
+void Vis_Oppgave_Valg(Programkontekst& kontekst, const twips::Vindusplass& hovedmeny) {
+    frm_Oppgave_Valg& dialog = kontekst.Hent<frm_Oppgave_Valg>();
+    dialog.Sentrer_Pa(hovedmeny);
+    plattform().Vis_Modal(&dialog);
+}
+
+}  // namespace svevelab

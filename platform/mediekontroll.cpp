@@ -1,0 +1,295 @@
+#include "platform/mediekontroll.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPluginLoader>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include <algorithm>
+
+namespace svevelab {
+
+void Velg_Mediemotor() {
+    qputenv("QT_MEDIA_BACKEND", Mediemotor_Navn);
+}
+
+bool Mediemotor_Tilgjengelig() {
+    const QString onsket = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    for (const QString& sti : QCoreApplication::libraryPaths()) {
+        const QDir mappe(sti + QStringLiteral("/multimedia"));
+        for (const QString& fil : mappe.entryList(QDir::Files)) {
+            // metaData() reads the plugin's description without loading it.
+            const QJsonObject beskrivelse = QPluginLoader(mappe.filePath(fil)).metaData();
+            if (!beskrivelse.value(QStringLiteral("IID")).toString().contains(
+                    QStringLiteral("QPlatformMediaPlugin")))
+                continue;
+            if (onsket.isEmpty()) return true;
+            const QJsonArray nokler = beskrivelse.value(QStringLiteral("MetaData"))
+                                          .toObject()
+                                          .value(QStringLiteral("Keys"))
+                                          .toArray();
+            if (nokler.contains(onsket)) return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Qt Multimedia's player with a video window of its own.
+class Qt_Mediespiller : public QObject, public Mediespiller {
+public:
+    Qt_Mediespiller() {
+        connect(&spiller_, &QMediaPlayer::mediaStatusChanged, this, [this] { Meld_Endring(); });
+        connect(&spiller_, &QMediaPlayer::playbackStateChanged, this, [this] { Meld_Endring(); });
+        connect(&spiller_, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString& tekst) {
+                    feil_ = tekst.isEmpty() ? QStringLiteral("Videoen kan ikke spilles av.") : tekst;
+                    Meld_Endring();
+                });
+    }
+
+    ~Qt_Mediespiller() override {
+        spiller_.stop();
+        spiller_.setVideoOutput(static_cast<QObject*>(nullptr));
+    }
+
+    bool Apne(const QString& filsti) override {
+        if (!spiller_.isAvailable()) return false;
+        vindu_ = std::make_unique<QVideoWidget>();
+        vindu_->setWindowTitle(QStringLiteral("Ballongflyging"));
+        vindu_->resize(384, 288);
+        vindu_->installEventFilter(this);
+        spiller_.setVideoOutput(vindu_.get());
+        feil_.clear();
+        if (!QFileInfo(filsti).isFile()) {
+            feil_ = QStringLiteral("Finner ikke videofilen %1").arg(QDir::toNativeSeparators(filsti));
+            return true;
+        }
+        spiller_.setSource(QUrl::fromLocalFile(QFileInfo(filsti).absoluteFilePath()));
+        return true;
+    }
+
+    void Spill() override {
+        if (!vindu_) return;
+        vindu_->show();
+        vindu_->raise();
+        spiller_.play();
+    }
+
+    void Pause() override { spiller_.pause(); }
+    void Stopp() override { spiller_.stop(); }
+
+    void Lukk() override {
+        spiller_.stop();
+        spiller_.setSource(QUrl());
+        spiller_.setVideoOutput(static_cast<QObject*>(nullptr));
+        vindu_.reset();
+    }
+
+    bool Kan_Spille() const override {
+        if (!feil_.isEmpty()) return false;
+        switch (spiller_.mediaStatus()) {
+            case QMediaPlayer::LoadedMedia:
+            case QMediaPlayer::BufferingMedia:
+            case QMediaPlayer::BufferedMedia:
+            case QMediaPlayer::EndOfMedia:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    bool Spiller() const override { return spiller_.playbackState() == QMediaPlayer::PlayingState; }
+    QString Feiltekst() const override { return feil_; }
+
+    QWidget* Videovindu() const { return vindu_.get(); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
+        // Closing the picture window stops the film; the strip stays open.
+        if (objekt == vindu_.get() && hendelse->type() == QEvent::Close) spiller_.stop();
+        return false;
+    }
+
+private:
+    void Meld_Endring() {
+        if (Endret) Endret();
+    }
+
+    QMediaPlayer spiller_;
+    std::unique_ptr<QVideoWidget> vindu_;
+    QString feil_;
+};
+
+Mediespillerfabrikk& Fabrikk() {
+    static Mediespillerfabrikk fabrikk;
+    return fabrikk;
+}
+
+// The transport pictograms, drawn black on a transparent ground.
+QPixmap Tegn_Symbol(const std::function<void(QPainter&)>& tegning) {
+    QPixmap bilde(16, 16);
+    bilde.fill(Qt::transparent);
+    QPainter maler(&bilde);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(Qt::black);
+    tegning(maler);
+    return bilde;
+}
+
+QPainterPath Trekant(QPointF a, QPointF b, QPointF c) {
+    QPainterPath sti(a);
+    sti.lineTo(b);
+    sti.lineTo(c);
+    sti.closeSubpath();
+    return sti;
+}
+
+QToolButton* Lag_Knapp(QWidget* forelder, const QString& navn, const QString& hjelp,
+                       const QPixmap& symbol) {
+    auto* knapp = new QToolButton(forelder);
+    knapp->setObjectName(navn);
+    knapp->setToolTip(hjelp);
+    knapp->setAccessibleName(hjelp);
+    knapp->setIcon(QIcon(symbol));
+    knapp->setIconSize(QSize(16, 16));
+    knapp->setAutoRaise(false);
+    knapp->setFocusPolicy(Qt::TabFocus);
+    knapp->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return knapp;
+}
+
+}  // namespace
+
+void Sett_Mediespillerfabrikk(Mediespillerfabrikk fabrikk) {
+    Fabrikk() = std::move(fabrikk);
+}
+
+std::unique_ptr<Mediespiller> Lag_Mediespiller() {
+    if (Fabrikk()) return Fabrikk()();
+    if (!Mediemotor_Tilgjengelig()) return nullptr;
+    return std::make_unique<Qt_Mediespiller>();
+}
+
+Mediekontroll::Mediekontroll(QWidget* forelder) : QWidget(forelder) {
+    auto* rad = new QHBoxLayout(this);
+    rad->setContentsMargins(0, 0, 0, 0);
+    rad->setSpacing(0);
+
+    til_start_ = Lag_Knapp(this, QStringLiteral("Til_Start"), QStringLiteral("Til start"),
+                           Tegn_Symbol([](QPainter& m) {
+                               m.drawRect(QRectF(2, 3, 2, 10));
+                               m.drawPath(Trekant({13, 3}, {13, 13}, {5, 8}));
+                           }));
+    spill_ = Lag_Knapp(this, QStringLiteral("Spill"), QStringLiteral("Spill av"),
+                       Tegn_Symbol([](QPainter& m) { m.drawPath(Trekant({4, 2}, {4, 14}, {13, 8})); }));
+    pause_ = Lag_Knapp(this, QStringLiteral("Pause"), QStringLiteral("Pause"),
+                       Tegn_Symbol([](QPainter& m) {
+                           m.drawRect(QRectF(4, 3, 3, 10));
+                           m.drawRect(QRectF(9, 3, 3, 10));
+                       }));
+    stopp_ = Lag_Knapp(this, QStringLiteral("Stopp"), QStringLiteral("Stopp"),
+                       Tegn_Symbol([](QPainter& m) { m.drawRect(QRectF(4, 4, 8, 8)); }));
+    for (QToolButton* knapp : {til_start_, spill_, pause_, stopp_}) rad->addWidget(knapp);
+
+    connect(til_start_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Prev")); });
+    connect(spill_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Play")); });
+    connect(pause_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Pause")); });
+    connect(stopp_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Stop")); });
+
+    Oppdater_Knapper();
+}
+
+Mediekontroll::~Mediekontroll() = default;
+
+bool Mediekontroll::Command(const QString& kommando) {
+    const QString k = kommando.trimmed().toLower();
+    if (k == QLatin1String("open")) {
+        if (spiller_) return true;
+        if (enhetstype_.compare(QLatin1String("AVIVideo"), Qt::CaseInsensitive) != 0) return false;
+        std::unique_ptr<Mediespiller> ny = Lag_Mediespiller();
+        if (!ny || !ny->Apne(filnavn_)) return false;
+        spiller_ = std::move(ny);
+        spiller_->Endret = [this] { Oppdater_Knapper(); };
+        pauset_ = false;
+        Oppdater_Knapper();
+        return true;
+    }
+    if (k == QLatin1String("close")) {
+        if (!spiller_) return false;
+        spiller_->Endret = nullptr;
+        spiller_->Lukk();
+        spiller_.reset();
+        pauset_ = false;
+        Oppdater_Knapper();
+        return true;
+    }
+    if (k != QLatin1String("play") && k != QLatin1String("pause") && k != QLatin1String("stop") &&
+        k != QLatin1String("prev"))
+        return false;
+    if (!spiller_ || !spiller_->Kan_Spille()) return false;
+
+    if (k == QLatin1String("play")) {
+        Plasser_Videovindu();
+        spiller_->Spill();
+        pauset_ = false;
+    } else if (k == QLatin1String("pause")) {
+        if (spiller_->Spiller()) {
+            spiller_->Pause();
+            pauset_ = true;
+        }
+    } else if (k == QLatin1String("stop")) {
+        spiller_->Stopp();
+        pauset_ = false;
+    } else {  // prev: back to the start, playing on if it was playing
+        const bool spilte = spiller_->Spiller();
+        spiller_->Stopp();
+        pauset_ = false;
+        if (spilte) spiller_->Spill();
+    }
+    Oppdater_Knapper();
+    return true;
+}
+
+Mediekontroll::Modus Mediekontroll::Mode() const {
+    if (!spiller_) return Modus::Lukket;
+    if (!spiller_->Kan_Spille()) return Modus::Ikke_Klar;
+    if (spiller_->Spiller()) return Modus::Spiller;
+    return pauset_ ? Modus::Pause : Modus::Stoppet;
+}
+
+void Mediekontroll::Plasser_Videovindu() {
+    auto* qt = dynamic_cast<Qt_Mediespiller*>(spiller_.get());
+    QWidget* vindu = qt ? qt->Videovindu() : nullptr;
+    if (!vindu || vindu->isVisible()) return;
+    // Above the window that holds the strip, centred on it.
+    const QRect eier = window()->frameGeometry();
+    const int x = eier.center().x() - vindu->width() / 2;
+    const int y = std::max(0, eier.top() - vindu->height() - 40);
+    vindu->move(x, y);
+}
+
+void Mediekontroll::Oppdater_Knapper() {
+    const Modus modus = Mode();
+    const bool klar = modus != Modus::Lukket && modus != Modus::Ikke_Klar;
+    til_start_->setEnabled(klar);
+    spill_->setEnabled(klar && modus != Modus::Spiller);
+    pause_->setEnabled(modus == Modus::Spiller);
+    stopp_->setEnabled(modus == Modus::Spiller || modus == Modus::Pause);
+    setToolTip(spiller_ ? spiller_->Feiltekst() : QString());
+}
+
+}  // namespace svevelab

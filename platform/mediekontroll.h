@@ -1,0 +1,118 @@
+// Our media control: a strip of transport buttons that opens, plays and
+// closes one video file, driven like a classic multimedia control through
+// its properties and its Command. Playback appears in a window of its own.
+// The player behind the strip comes from a factory, so a test can put a
+// recording or failing player in its place.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QToolButton;
+
+namespace svevelab {
+
+// Qt Multimedia backend the program plays its video with: FFmpeg reads
+// Motion-JPEG AVI files. It is chosen through QT_MEDIA_BACKEND before the
+// application object exists.
+inline constexpr char Mediemotor_Navn[] = "ffmpeg";
+void Velg_Mediemotor();
+
+// Whether Qt Multimedia has the backend it is set to use. Qt aborts the
+// whole program when a player is made without one, so we look first.
+bool Mediemotor_Tilgjengelig();
+
+// The player behind a strip.
+class Mediespiller {
+public:
+    virtual ~Mediespiller() = default;
+
+    // Opens the file; false when the media component fails. A missing or
+    // unreadable file is not a failure of the component: the player opens
+    // and reports that it cannot play.
+    virtual bool Apne(const QString& filsti) = 0;
+    virtual void Spill() = 0;
+    virtual void Pause() = 0;
+    virtual void Stopp() = 0;  // stops and winds back to the start
+    virtual void Lukk() = 0;
+
+    virtual bool Kan_Spille() const = 0;
+    virtual bool Spiller() const = 0;
+    // Why the open file cannot be played; empty when it can.
+    virtual QString Feiltekst() const = 0;
+
+    // Set by the strip: called when the player changes state on its own
+    // (the video ends, loading finishes or fails, its window is closed).
+    std::function<void()> Endret;
+};
+
+// Makes the player for each strip that opens a device; nullptr when the
+// media component is missing.
+using Mediespillerfabrikk = std::function<std::unique_ptr<Mediespiller>()>;
+
+// Replaces the factory (tests); an empty function restores Qt's player.
+void Sett_Mediespillerfabrikk(Mediespillerfabrikk fabrikk);
+std::unique_ptr<Mediespiller> Lag_Mediespiller();
+
+class Mediekontroll : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Modus {
+        Lukket,     // no device open
+        Ikke_Klar,  // open, but the file cannot be played (yet)
+        Stoppet,
+        Spiller,
+        Pause,
+    };
+
+    explicit Mediekontroll(QWidget* forelder = nullptr);
+    ~Mediekontroll() override;
+
+    bool Notify() const { return notify_; }
+    void Sett_Notify(bool verdi) { notify_ = verdi; }
+    bool Wait() const { return wait_; }
+    void Sett_Wait(bool verdi) { wait_ = verdi; }
+    bool Shareable() const { return shareable_; }
+    void Sett_Shareable(bool verdi) { shareable_ = verdi; }
+    QString DeviceType() const { return enhetstype_; }
+    void Sett_DeviceType(const QString& verdi) { enhetstype_ = verdi; }
+    QString FileName() const { return filnavn_; }
+    void Sett_FileName(const QString& verdi) { filnavn_ = verdi; }
+
+    // Carries out "Open", "Close", "Play", "Pause", "Stop" or "Prev" (case
+    // does not matter). False when the command fails: an unknown command, a
+    // device type other than "AVIVideo", a missing or failing media
+    // component, or a command that needs an open device when none is open.
+    bool Command(const QString& kommando);
+
+    Modus Mode() const;
+
+    // The transport buttons, left to right.
+    QToolButton* Knapp_Til_Start() const { return til_start_; }
+    QToolButton* Knapp_Spill() const { return spill_; }
+    QToolButton* Knapp_Pause() const { return pause_; }
+    QToolButton* Knapp_Stopp() const { return stopp_; }
+
+private:
+    void Oppdater_Knapper();
+    void Plasser_Videovindu();
+
+    bool notify_ = true;
+    bool wait_ = false;
+    bool shareable_ = true;
+    QString enhetstype_;
+    QString filnavn_;
+    std::unique_ptr<Mediespiller> spiller_;
+    bool pauset_ = false;
+
+    QToolButton* til_start_ = nullptr;
+    QToolButton* spill_ = nullptr;
+    QToolButton* pause_ = nullptr;
+    QToolButton* stopp_ = nullptr;
+};
+
+}  // namespace svevelab
