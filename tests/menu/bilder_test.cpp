@@ -119,7 +119,7 @@ TEST_P(Hvert_Bilde, Tegner_Noe_I_Begge_Storrelser) {
         int storste = 0;
         for (const auto& [farge, n] : antall) storste = std::max(storste, n);
         EXPECT_GT(antall.size(), 1u) << "a single colour";
-        // No picture is one colour with a speck on it: a tenth at least is drawn.
+        // No picture is one colour with a dot on it: a tenth at least is drawn.
         EXPECT_LT(storste, 0.9 * bilde.width() * bilde.height());
     }
 }
