@@ -1,0 +1,117 @@
+#include "diagrams/frm_Diagram.h"
+
+#include "diagrams/diagrambilder.h"
+#include "menu/frm_Bakgr_Innles.h"
+#include "menu/vindusramme.h"
+#include "menu/vis_vindu.h"
+#include "platform/skrift.h"
+#include "prep/frm_LesMasse.h"
+
+namespace svevelab {
+
+std::optional<int> Temperaturgraf(float bakketemp) {
+    if (bakketemp == Bakketemp_Hoy) return Graf_Temp_Hoy;
+    if (bakketemp == Bakketemp_Lav) return Graf_Temp_Lav;
+    return std::nullopt;
+}
+
+std::optional<int> Vindgraf(int vindprofil) {
+    switch (vindprofil) {
+    case Vindprofil_Variabel: return Graf_Vind_1;
+    case Vindprofil_Jevn: return Graf_Vind_2;
+    case Vindprofil_Okende: return Graf_Vind_3;
+    default: return std::nullopt;
+    }
+}
+
+frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
+    // Fixed dialog border, a title but no control box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    twips::Sett_Ytre_Storrelse(*this, Ytre_Bredde(Bildebredde), Ytre_Hoyde(Bildehoyde),
+                               twips::Ramme::Med_Tittel);
+    setFixedSize(size());
+
+    const QSize storrelse = Diagramstorrelse();
+    img_Graf[Graf_Loft] = QPixmap::fromImage(Tegn_Loftdiagram(storrelse).Bilde);
+    img_Graf[Graf_Temp_Hoy] = QPixmap::fromImage(Tegn_Temperaturdiagram(Bakketemp_Hoy, storrelse).Bilde);
+    img_Graf[Graf_Trykk] = QPixmap::fromImage(Tegn_Trykkdiagram(storrelse).Bilde);
+    img_Graf[Graf_Vind_1] = QPixmap::fromImage(Tegn_Vinddiagram(Vindprofil_Variabel, storrelse).Bilde);
+    img_Graf[Graf_Vind_2] = QPixmap::fromImage(Tegn_Vinddiagram(Vindprofil_Jevn, storrelse).Bilde);
+    img_Graf[Graf_Vind_3] = QPixmap::fromImage(Tegn_Vinddiagram(Vindprofil_Okende, storrelse).Bilde);
+    img_Graf[Graf_Temp_Lav] = QPixmap::fromImage(Tegn_Temperaturdiagram(Bakketemp_Lav, storrelse).Bilde);
+
+    img_Vis = new QLabel(this);
+    twips::Plasser(*img_Vis, 0, 0, Bildebredde, Bildehoyde);
+    img_Vis->setScaledContents(true);
+
+    // "Lukk" lies over the picture's bottom-right corner.
+    cmd_lukk = new QPushButton(QStringLiteral("Lukk"), this);
+    twips::Plasser(*cmd_lukk, 5040, 4950, 1050, 345);
+    connect(cmd_lukk, &QPushButton::clicked, this, &frm_Diagram::cmd_lukk_Click);
+}
+
+void frm_Diagram::Vis_Graf(int indeks) {
+    if (indeks < 0 || indeks >= static_cast<int>(img_Graf.size())) return;
+    img_Vis->setPixmap(img_Graf[indeks]);
+    vist_ = indeks;
+}
+
+void frm_Diagram::cmd_lukk_Click() {
+    hide();
+    if (!data.Diagram_Fra_Vaervalg) {
+        // Opened from a menu: bring back a load window the start sequence
+        // still waits for, where it stands.
+        if (data.Last_Venter) {
+            Vis_Vindu(kontekst.Hent<frm_LesMasse>());
+        }
+        return;
+    }
+    if (data.Vaer_Fra_Start) {
+        // The start sequence goes on: the load window's bottom-right corner on
+        // the main menu's.
+        auto& last = kontekst.Hent<frm_LesMasse>();
+        const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+        const twips::Vindusplass masse = twips::Ytre(last);
+        twips::Flytt_Vindu(last, meny.Left + meny.Width - masse.Width,
+                           meny.Top + meny.Height - masse.Height);
+        Vis_Vindu(last);
+        data.Last_Venter = true;
+    }
+    data.Diagram_Fra_Vaervalg = false;
+}
+
+void Vis_Diagram_Fra_Meny(Programkontekst& kontekst, Diagramvalg valg, const QWidget& anker) {
+    Flytur_Data& data = kontekst.data;
+    data.Diagram_Fra_Vaervalg = false;
+    auto& diagram = kontekst.Hent<frm_Diagram>();
+
+    std::optional<int> graf;
+    switch (valg) {
+    case Diagramvalg::Loft:
+        diagram.setWindowTitle(QStringLiteral("Løft-diagram"));
+        graf = Graf_Loft;
+        break;
+    case Diagramvalg::Temperatur:
+        diagram.setWindowTitle(QStringLiteral("Temperatur-diagram"));
+        graf = Temperaturgraf(data.Bakketemp);
+        break;
+    case Diagramvalg::Trykk:
+        diagram.setWindowTitle(QStringLiteral("Trykk-diagram"));
+        graf = Graf_Trykk;
+        break;
+    case Diagramvalg::Vind:
+        diagram.setWindowTitle(QStringLiteral("Vindprofil"));
+        graf = Vindgraf(data.Vindprofil);
+        break;
+    }
+    if (graf) diagram.Vis_Graf(*graf);
+
+    const twips::Vindusplass ved = twips::Ytre(anker);
+    const twips::Vindusplass selv = twips::Ytre(diagram);
+    twips::Flytt_Vindu(diagram, ved.Left + ved.Width - selv.Width,
+                       ved.Top + ved.Height - selv.Height);
+    Vis_Vindu(diagram);
+}
+
+}  // namespace svevelab

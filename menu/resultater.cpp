@@ -1,0 +1,24 @@
+#include "menu/resultater.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "platform/plattform.h"
+#include "results/resultatliste.h"
+
+namespace svevelab {
+
+std::string Poengfil_Sti() {
+    const QString mappe = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(mappe);
+    return QFile::encodeName(QDir(mappe).filePath(QStringLiteral("ZOZEDAD.INI"))).toStdString();
+}
+
+void Vis_Resultatliste(const Flytur_Data& data) {
+    const std::string liste = Lag_Resultatliste(Poengfil_Sti(), data);
+    plattform().Melding(QString::fromStdString(liste), Meldingsknapper::OK, Meldingsikon::Ingen,
+                        QStringLiteral("Tidligere resultater"));
+}
+
+}  // namespace svevelab

@@ -1,0 +1,20 @@
+// The outer size (twips) of a window whose client area must hold a layout
+// of the given size: the frame, the title bar and a menu bar come on top, as
+// platform/twips.h assumes them.
+#pragma once
+
+#include "platform/twips.h"
+
+namespace svevelab {
+
+constexpr double Ytre_Bredde(double klientbredde) {
+    return klientbredde + 2 * twips::Kantbredde_Px * twips::Per_Piksel;
+}
+
+constexpr double Ytre_Hoyde(double klienthoyde, bool har_meny = false) {
+    return klienthoyde +
+           (2 * twips::Kantbredde_Px + twips::Tittelhoyde_Px + (har_meny ? twips::Menyhoyde_Px : 0)) *
+               twips::Per_Piksel;
+}
+
+}  // namespace svevelab

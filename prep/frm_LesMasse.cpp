@@ -1,0 +1,103 @@
+#include "prep/frm_LesMasse.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include "menu/ressursbilde.h"
+#include "physics/planregler.h"
+#include "platform/plattform.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+#include "prep/flyvindu.h"
+
+namespace svevelab {
+
+frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
+    setWindowTitle(QStringLiteral("Last"));
+    // Fixed dialog border, a title but no control box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
+    setFixedSize(size());
+
+    Image1 = new QLabel(this);
+    twips::Plasser(*Image1, 330, 240, 3990, 3000);
+    Image1->setPixmap(Ressursbilde(QStringLiteral("last_familie.svg"), Image1->size()));
+
+    const QFont stor = Lag_Skrift(QStringLiteral("MS Sans Serif"), 9.75, true);
+    lbl_Forklaring = new QLabel(QStringLiteral("Samlet vekt av deg og dine passasjerer:"), this);
+    lbl_Forklaring->setFont(stor);
+    twips::Flytt(*lbl_Forklaring, 450, 3570);
+    lbl_Forklaring->adjustSize();
+
+    txt_Masse = new QLineEdit(this);
+    txt_Masse->setFont(stor);
+    txt_Masse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    twips::Plasser(*txt_Masse, 4770, 3540, 675, 360);
+    txt_Masse->installEventFilter(this);
+
+    lbl_Enhet = new QLabel(QStringLiteral("kg"), this);
+    lbl_Enhet->setFont(stor);
+    twips::Plasser(*lbl_Enhet, 5490, 3570, 345, 315);
+    lbl_Enhet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    twips::Plasser(*cmd_OK, 4575, 2340, 1290, 345);
+    cmd_OK->setDefault(true);
+    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    twips::Plasser(*cmd_Avbryt, 4560, 2850, 1290, 345);
+    connect(cmd_OK, &QPushButton::clicked, this, &frm_LesMasse::cmd_OK_Click);
+    connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_LesMasse::cmd_Avbryt_Click);
+
+    twips::Flytt_Vindu(*this, 4635, 4650);
+}
+
+bool frm_LesMasse::eventFilter(QObject* objekt, QEvent* hendelse) {
+    // The field's whole text is selected whenever it gets the focus; after
+    // the click that gave it, so the click does not undo the selection.
+    if (objekt == txt_Masse && hendelse->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txt_Masse, &QLineEdit::selectAll);
+    return QDialog::eventFilter(objekt, hendelse);
+}
+
+void frm_LesMasse::Tom_Felt() {
+    txt_Masse->clear();
+    txt_Masse->setFocus();
+}
+
+void frm_LesMasse::cmd_OK_Click() {
+    txt_Masse->setFocus();
+    const Last_Svar svar = Sjekk_Last(txt_Masse->text().toStdString(), data.Bakketemp);
+    if (svar.Avvist) {
+        plattform().Melding(QString::fromStdString(svar.Avvist->Melding), Meldingsknapper::OK,
+                            svar.Avvist->Ikon, QString::fromStdString(svar.Avvist->Tittel));
+        Tom_Felt();
+        return;
+    }
+
+    data.Last = *svar.Last;
+    const Meldingssvar bekreftet =
+        plattform().Melding(QString::fromStdString(svar.Bekreftelse), Meldingsknapper::OKAvbryt,
+                            Meldingsikon::Info, QStringLiteral("Total last"));
+    if (bekreftet != Meldingssvar::OK) {
+        // The load just entered stays stored.
+        Tom_Felt();
+        return;
+    }
+
+    plattform().Opptatt(true);
+    hide();
+    data.Last_Venter = false;
+    Apne_Flyvindu(kontekst);
+    plattform().Opptatt(false);
+}
+
+void frm_LesMasse::cmd_Avbryt_Click() {
+    hide();
+}
+
+void frm_LesMasse::reject() {
+    cmd_Avbryt->click();
+}
+
+}  // namespace svevelab

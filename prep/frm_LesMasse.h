@@ -1,0 +1,48 @@
+// The load window "Last": the pupil types the weight of pilot and
+// passengers; the load rules decide, and an accepted load, once confirmed,
+// opens the flight window with the phase-1 entry ready. Never modal; hidden,
+// not closed, by both buttons.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "menu/programkontekst.h"
+#include "menu/vindusramme.h"
+
+namespace svevelab {
+
+class frm_LesMasse : public QDialog {
+    Q_OBJECT
+public:
+    // Outer size, twips; high enough for the entry field, which reaches
+    // 3900 twips down the client area.
+    static constexpr double Bredde = 6030;
+    static constexpr double Hoyde = Ytre_Hoyde(3900);
+
+    explicit frm_LesMasse(Programkontekst& kontekst);
+
+    Programkontekst& kontekst;
+    Flytur_Data& data;
+
+    QLabel* Image1 = nullptr;  // the family with luggage and a scale
+    QLabel* lbl_Forklaring = nullptr;
+    QLineEdit* txt_Masse = nullptr;
+    QLabel* lbl_Enhet = nullptr;
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_Avbryt = nullptr;
+
+    void cmd_OK_Click();
+    void cmd_Avbryt_Click();
+
+protected:
+    void reject() override;  // Esc is "Avbryt"
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override;
+
+private:
+    void Tom_Felt();
+};
+
+}  // namespace svevelab

@@ -1,0 +1,123 @@
+#include "prep/frm_Sjekkliste.h"
+
+#include "menu/frm_Bakgr_Innles.h"
+#include "menu/ressursbilde.h"
+#include "menu/vis_vindu.h"
+#include "platform/plattform.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+#include "prep/frm_Vaer_Valg.h"
+
+namespace svevelab {
+
+namespace {
+
+const char* const Rod_Stil = "color: rgb(192, 0, 0); background: transparent;";
+
+QLabel* Lag_Bilde(QWidget* forelder, const QString& navn, double x, double y, double b, double h) {
+    auto* bilde = new QLabel(forelder);
+    twips::Plasser(*bilde, x, y, b, h);
+    bilde->setPixmap(Ressursbilde(navn, bilde->size()));
+    return bilde;
+}
+
+}  // namespace
+
+frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
+    // No border, no title bar, no place in the task bar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Ingen);
+    setFixedSize(size());
+
+    Bakgrunn = new QLabel(this);
+    Bakgrunn->setGeometry(rect());
+    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("sjekkliste_bakgrunn.svg"), size()));
+
+    Shape1 = new QFrame(this);
+    twips::Plasser(*Shape1, 30, 285, 7365, 6450);
+    Shape1->setStyleSheet(QStringLiteral("border: 2px solid black; background: transparent;"));
+
+    // The spiral binding across the top makes the window a notepad.
+    Image2 = Lag_Bilde(this, QStringLiteral("spiralringer.svg"), 105, 90, 3015, 435);
+    Image3 = Lag_Bilde(this, QStringLiteral("spiralringer.svg"), 2865, 90, 3015, 435);
+    Image4 = Lag_Bilde(this, QStringLiteral("spiralringer.svg"), 4380, 75, 3015, 435);
+
+    Label8 = new QLabel(QStringLiteral("SJEKKLISTE"), this);
+    Label8->setFont(Lag_Skrift(QStringLiteral("Times New Roman"), 24, true));
+    Label8->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
+    twips::Flytt(*Label8, 2520, 600);
+    Label8->adjustSize();
+
+    Label2 = new QLabel(QStringLiteral("Kryss av etter hvert som punktene sjekkes !"), this);
+    Label2->setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 13.5, true, true));
+    Label2->setStyleSheet(QString::fromLatin1(Rod_Stil));
+    twips::Flytt(*Label2, 645, 1605);
+    Label2->adjustSize();
+
+    struct Linje {
+        double boks_x, boks_y, boks_b;
+        double x, y, b, h;
+        const char* tekst;
+    };
+    const Linje linjer[5] = {
+        {600, 2310, 255, 915, 2565, 5100, 255, "Duk, wire og koplinger inspisert"},
+        {600, 3060, 255, 870, 3285, 5400, 480, "Brenner-system inspisert. Ingen propanlekasjer"},
+        {600, 3870, 255, 930, 4110, 5430, 480,
+         "Nødvendig utstyr medbrakt: Fyrstikker, kart, hansker, hjelm etc."},
+        {600, 4650, 210, 900, 4920, 5400, 480, "Vektberegning foretatt. Løftdiagram tilgjengelig"},
+        {615, 5430, 210, 945, 5670, 4500, 480, "Kjent med grunnreglene i ballongflyging"},
+    };
+    const QFont punktskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 9.75, true);
+    for (int i = 0; i < 5; ++i) {
+        const Linje& l = linjer[i];
+        chk_Sjekk[i] = new QCheckBox(this);
+        chk_Sjekk[i]->setObjectName(QStringLiteral("chk_Sjekk(%1)").arg(i));
+        chk_Sjekk[i]->setFont(punktskrift);
+        twips::Plasser(*chk_Sjekk[i], l.boks_x, l.boks_y, l.boks_b, 735);
+
+        Punkt[i] = new QLabel(QString::fromUtf8(l.tekst), this);
+        Punkt[i]->setObjectName(QStringLiteral("Label%1").arg(i + 3));
+        Punkt[i]->setFont(punktskrift);
+        Punkt[i]->setStyleSheet(QString::fromLatin1(Rod_Stil));
+        Punkt[i]->setWordWrap(true);
+        Punkt[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        twips::Plasser(*Punkt[i], l.x, l.y, l.b, l.h);
+    }
+
+    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    twips::Plasser(*cmd_OK, 5910, 5595, 1290, 345);
+    cmd_OK->setDefault(true);
+    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    twips::Plasser(*cmd_Avbryt, 5880, 5985, 1290, 345);
+    connect(cmd_OK, &QPushButton::clicked, this, &frm_Sjekkliste::cmd_OK_Click);
+    connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Sjekkliste::cmd_Avbryt_Click);
+}
+
+void frm_Sjekkliste::cmd_OK_Click() {
+    for (const QCheckBox* boks : chk_Sjekk) {
+        if (!boks->isChecked()) {
+            plattform().Pip();
+            return;
+        }
+    }
+    hide();
+
+    auto& vaer = kontekst.Hent<frm_Vaer_Valg>();
+    const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+    const twips::Vindusplass selv = twips::Ytre(vaer);
+    twips::Flytt_Vindu(vaer, meny.Left + 0.98 * (meny.Width - selv.Width),
+                       meny.Top + 0.97 * (meny.Height - selv.Height));
+    Vis_Vindu(vaer);
+    vaer.cmd_OK->setFocus();
+}
+
+void frm_Sjekkliste::cmd_Avbryt_Click() {
+    hide();
+}
+
+void frm_Sjekkliste::reject() {
+    cmd_Avbryt->click();
+}
+
+}  // namespace svevelab

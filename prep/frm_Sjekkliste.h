@@ -1,0 +1,49 @@
+// The checklist: five pre-flight items on a notepad page, each with a check
+// box. All five must be ticked before the weather is chosen. Shown modal by
+// the start button; hidden, never closed, so the ticks stay for the run.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+#include "menu/programkontekst.h"
+
+namespace svevelab {
+
+class frm_Sjekkliste : public QDialog {
+    Q_OBJECT
+public:
+    // Outer size, twips.
+    static constexpr double Bredde = 7425;
+    static constexpr double Hoyde = 6780;
+
+    explicit frm_Sjekkliste(Programkontekst& kontekst);
+
+    Programkontekst& kontekst;
+    Flytur_Data& data;
+
+    QLabel* Bakgrunn = nullptr;  // the engraving of an old balloon
+    QFrame* Shape1 = nullptr;
+    QLabel* Image2 = nullptr;  // three rows of spiral rings
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Label8 = nullptr;  // "SJEKKLISTE"
+    QLabel* Label2 = nullptr;
+    std::array<QCheckBox*, 5> chk_Sjekk{};
+    std::array<QLabel*, 5> Punkt{};  // Label3 to Label7, the items
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_Avbryt = nullptr;
+
+    void cmd_OK_Click();
+    void cmd_Avbryt_Click();
+
+protected:
+    void reject() override;  // Esc is "Avbryt"
+};
+
+}  // namespace svevelab

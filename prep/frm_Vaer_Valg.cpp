@@ -1,0 +1,108 @@
+#include "prep/frm_Vaer_Valg.h"
+
+#include "diagrams/frm_Diagram.h"
+#include "menu/frm_Bakgr_Innles.h"
+#include "menu/ressursbilde.h"
+#include "menu/vis_vindu.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+
+namespace svevelab {
+
+namespace {
+
+const QColor Lys_Gra(192, 192, 192);
+
+QGroupBox* Lag_Ramme(QWidget* forelder, const QString& tittel, double x, double y, double b,
+                     double h) {
+    auto* ramme = new QGroupBox(tittel, forelder);
+    ramme->setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+    twips::Plasser(*ramme, x, y, b, h);
+    return ramme;
+}
+
+}  // namespace
+
+frm_Vaer_Valg::frm_Vaer_Valg(Programkontekst& k) : kontekst(k), data(k.data) {
+    setWindowTitle(QStringLiteral("Valg av værsituasjon"));
+    // Fixed dialog border, a title but no control box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const QFont vindusskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
+    setFont(vindusskrift);
+    setAutoFillBackground(true);
+    QPalette farger = palette();
+    farger.setColor(QPalette::Window, Lys_Gra);
+    setPalette(farger);
+    twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
+    setFixedSize(size());
+
+    frm_Vind_Valg = Lag_Ramme(this, QStringLiteral(" Vindprofil "), 135, 120, 5220, 2175);
+    grp_Knapp1 = Lag_Profilknapp(1, 165, 495);
+    grp_Knapp2 = Lag_Profilknapp(2, 1875, 480);
+    grp_Knapp3 = Lag_Profilknapp(3, 3540, 480);
+    grp_Knapp1->setChecked(true);
+
+    frm_TempValg = Lag_Ramme(this, QStringLiteral(" Bakke-temperatur "), 165, 2670, 2565, 2010);
+    opt_Hoy_Temp = new QRadioButton(frm_TempValg);
+    twips::Plasser(*opt_Hoy_Temp, 180, 450, 2250, 525);
+    opt_Lav_temp = new QRadioButton(frm_TempValg);
+    twips::Plasser(*opt_Lav_temp, 180, 1215, 2175, 480);
+    for (QRadioButton* valg : {opt_Hoy_Temp, opt_Lav_temp}) valg->setFont(vindusskrift);
+    opt_Hoy_Temp->setText(QStringLiteral("Temperatur   5°C"));
+    opt_Lav_temp->setText(QStringLiteral("Temperatur -10°C"));
+    opt_Hoy_Temp->setChecked(true);
+
+    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    twips::Plasser(*cmd_OK, 3855, 3435, 1200, 345);
+    cmd_OK->setDefault(true);
+    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    twips::Plasser(*cmd_Avbryt, 3840, 3975, 1185, 345);
+    connect(cmd_OK, &QPushButton::clicked, this, &frm_Vaer_Valg::cmd_OK_Click);
+    connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Vaer_Valg::cmd_Avbryt_Click);
+
+    twips::Flytt_Vindu(*this, 4245, 2625);
+}
+
+QToolButton* frm_Vaer_Valg::Lag_Profilknapp(int profil, double x, double y) {
+    // A square button that stays pressed while its profile is chosen; the
+    // three exclude each other.
+    auto* knapp = new QToolButton(frm_Vind_Valg);
+    knapp->setObjectName(QStringLiteral("grp_Knapp%1").arg(profil));
+    twips::Plasser(*knapp, x, y, 1455, 1455);
+    knapp->setCheckable(true);
+    knapp->setAutoExclusive(true);
+    const QSize bilde(89, 90);
+    knapp->setIcon(QIcon(Ressursbilde(QStringLiteral("vindprofil_%1.svg").arg(profil), bilde)));
+    knapp->setIconSize(bilde);
+    knapp->setToolTip(QStringLiteral("Hvordan vinden varierer med høyden - %1").arg(profil));
+    return knapp;
+}
+
+void frm_Vaer_Valg::cmd_OK_Click() {
+    data.Vindprofil = grp_Knapp1->isChecked()   ? Vindprofil_Variabel
+                      : grp_Knapp2->isChecked() ? Vindprofil_Jevn
+                                                : Vindprofil_Okende;
+    data.Bakketemp = opt_Hoy_Temp->isChecked() ? Bakketemp_Hoy : Bakketemp_Lav;
+
+    auto& diagram = kontekst.Hent<frm_Diagram>();
+    if (const auto graf = Vindgraf(data.Vindprofil)) diagram.Vis_Graf(*graf);
+    hide();
+
+    const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+    const twips::Vindusplass selv = twips::Ytre(diagram);
+    twips::Flytt_Vindu(diagram, meny.Left + 0.98 * (meny.Width - selv.Width),
+                       meny.Top + 0.965 * (meny.Height - selv.Height));
+    diagram.setWindowTitle(QStringLiteral("Vindprofil"));
+    Vis_Vindu(diagram);
+    data.Diagram_Fra_Vaervalg = true;
+}
+
+void frm_Vaer_Valg::cmd_Avbryt_Click() {
+    kontekst.Lukk<frm_Vaer_Valg>();
+}
+
+void frm_Vaer_Valg::reject() {
+    cmd_Avbryt->click();
+}
+
+}  // namespace svevelab

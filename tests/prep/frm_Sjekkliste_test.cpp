@@ -1,0 +1,92 @@
+// The checklist as a real widget: the boxes are ticked with the mouse.
+#include "menu/frm_Bakgr_Innles.h"
+#include "prep/frm_Sjekkliste.h"
+#include "prep/frm_Vaer_Valg.h"
+#include "tests/menu/programfixtur.h"
+
+namespace svevelab {
+namespace {
+
+class Sjekkliste : public Programfixtur {
+protected:
+    frm_Sjekkliste& Vindu() {
+        auto& liste = kontekst.Hent<frm_Sjekkliste>();
+        liste.show();
+        return liste;
+    }
+    static void Kryss(frm_Sjekkliste& liste, std::initializer_list<int> punkter) {
+        for (int i : punkter) {
+            const bool foer = liste.chk_Sjekk[static_cast<std::size_t>(i)]->isChecked();
+            Klikk(liste.chk_Sjekk[static_cast<std::size_t>(i)]);
+            ASSERT_NE(liste.chk_Sjekk[static_cast<std::size_t>(i)]->isChecked(), foer) << "box " << i;
+        }
+    }
+};
+
+TEST_F(Sjekkliste, PunkteneStarITekstene) {
+    frm_Sjekkliste& liste = Vindu();
+    EXPECT_EQ(liste.Label8->text(), QStringLiteral("SJEKKLISTE"));
+    EXPECT_EQ(liste.Label2->text(), QStringLiteral("Kryss av etter hvert som punktene sjekkes !"));
+    const char* punkter[] = {"Duk, wire og koplinger inspisert", "Brenner-system inspisert. Ingen propanlekasjer",
+                             "Nødvendig utstyr medbrakt: Fyrstikker, kart, hansker, hjelm etc.",
+                             "Vektberegning foretatt. Løftdiagram tilgjengelig",
+                             "Kjent med grunnreglene i ballongflyging"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(liste.Punkt[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(punkter[i]));
+        EXPECT_TRUE(liste.chk_Sjekk[static_cast<std::size_t>(i)]->text().isEmpty());
+        EXPECT_FALSE(liste.chk_Sjekk[static_cast<std::size_t>(i)]->isChecked());
+        // Each item stands to the right of its box.
+        EXPECT_GT(liste.Punkt[static_cast<std::size_t>(i)]->x(), liste.chk_Sjekk[static_cast<std::size_t>(i)]->geometry().right());
+    }
+    EXPECT_TRUE(liste.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(liste.cmd_OK->isDefault());
+}
+
+TEST_F(Sjekkliste, OKMedEttPunktUkryssetBarePiper) {
+    for (int mangler = 0; mangler < 5; ++mangler) {
+        SCOPED_TRACE(mangler);
+        frm_Sjekkliste& liste = Vindu();
+        for (int i = 0; i < 5; ++i) liste.chk_Sjekk[static_cast<std::size_t>(i)]->setChecked(i != mangler);
+        const int pip = tp.Antall_Pip();
+        Klikk(liste.cmd_OK);
+        EXPECT_EQ(tp.Antall_Pip(), pip + 1);
+        EXPECT_TRUE(liste.isVisible());
+        EXPECT_EQ(kontekst.Lastet<frm_Vaer_Valg>(), nullptr);
+    }
+}
+
+TEST_F(Sjekkliste, AlleFemKryssetApnerVaervalgetVedHovedmenyen) {
+    frm_Bakgr_Innles& meny = kontekst.Hent<frm_Bakgr_Innles>();
+    meny.show();
+    twips::Flytt_Vindu(meny, 750, 600);
+    frm_Sjekkliste& liste = Vindu();
+    Kryss(liste, {0, 1, 2, 3, 4});
+    Klikk(liste.cmd_OK);
+    EXPECT_EQ(tp.Antall_Pip(), 0);
+    EXPECT_FALSE(liste.isVisible());
+    auto* vaer = kontekst.Lastet<frm_Vaer_Valg>();
+    ASSERT_NE(vaer, nullptr);
+    EXPECT_TRUE(vaer->isVisible());
+    const twips::Vindusplass selv = twips::Ytre(*vaer);
+    Forvent_Plass(*vaer, 750 + 0.98 * (frm_Bakgr_Innles::Bredde - selv.Width),
+                  600 + 0.97 * (frm_Bakgr_Innles::Hoyde - selv.Height));
+    EXPECT_EQ(vaer->focusWidget(), vaer->cmd_OK);
+}
+
+TEST_F(Sjekkliste, AvbrytSkjulerOgKrysseneStarVedNesteApning) {
+    frm_Sjekkliste& liste = Vindu();
+    Kryss(liste, {0, 2, 3});
+    Klikk(liste.cmd_Avbryt);
+    EXPECT_FALSE(liste.isVisible());
+    EXPECT_EQ(kontekst.Lastet<frm_Vaer_Valg>(), nullptr);
+    frm_Sjekkliste& igjen = Vindu();
+    EXPECT_EQ(&igjen, &liste);
+    const bool ventet[] = {true, false, true, true, false};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(igjen.chk_Sjekk[static_cast<std::size_t>(i)]->isChecked(), ventet[i]) << i;
+    // Esc is Avbryt too.
+    QTest::keyClick(&igjen, Qt::Key_Escape);
+    EXPECT_FALSE(igjen.isVisible());
+}
+
+}  // namespace
+}  // namespace svevelab
