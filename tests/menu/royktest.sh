@@ -4,33 +4,53 @@
 # press Esc in it and expect the program to end at once with status 0.
 #
 # Usage: royktest.sh <path to svevelab>
-set -euo pipefail
+set -uo pipefail
 
 program=$1
-for verktoy in xvfb-run xdotool; do
+for verktoy in Xvfb xdotool; do
   command -v "$verktoy" >/dev/null || { echo "mangler $verktoy (scripts/oppsett installerer det)"; exit 1; }
 done
 
-# Everything below runs inside the X server's session.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -s -- "$program" <<'OKT'
-set -u
-program=$1
+mappe=$(mktemp -d)
+xpid=""
+pid=""
+rydd() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$mappe"
+}
+trap rydd EXIT
+
+# A server of our own on the first free display (it writes the number back),
+# so tests running side by side never meet.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$mappe/skjerm" 2>"$mappe/xvfb.log" &
+xpid=$!
+for _ in $(seq 1 100); do
+  [ -s "$mappe/skjerm" ] && break
+  sleep 0.1
+done
+[ -s "$mappe/skjerm" ] || { echo "Xvfb startet ikke:"; cat "$mappe/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$mappe/skjerm")"
 export QT_QPA_PLATFORM=xcb
+# The program writes nothing at start; a home of its own keeps it so.
+export HOME="$mappe"
+
 "$program" &
 pid=$!
 
 vindu=""
 for _ in $(seq 1 300); do
-  vindu=$(xdotool search --onlyvisible --name '^Ballongferd$' 2>/dev/null | head -n 1 || true)
+  vindu=$(xdotool search --onlyvisible --name '^Ballongferd$' 2>/dev/null | head -n 1)
   [ -n "$vindu" ] && break
   if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"; echo "programmet endte før hovedmenyen kom (status $?)"; exit 1
+    wait "$pid"
+    echo "programmet endte før hovedmenyen kom (status $?)"
+    pid=""
+    exit 1
   fi
   sleep 0.1
 done
-if [ -z "$vindu" ]; then
-  echo "fant ikke vinduet \"Ballongferd\" etter 30 s"; kill "$pid"; exit 1
-fi
+[ -n "$vindu" ] || { echo "fant ikke vinduet \"Ballongferd\" etter 30 s"; exit 1; }
 
 xdotool windowfocus --sync "$vindu"
 xdotool key --clearmodifiers Escape
@@ -40,10 +60,11 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-  echo "programmet kjører fortsatt 10 s etter Esc"; kill "$pid"; exit 1
+  echo "programmet kjører fortsatt 10 s etter Esc"
+  exit 1
 fi
 wait "$pid"
 status=$?
+pid=""
 echo "programmet endte med status $status"
 exit "$status"
-OKT
