@@ -25,8 +25,7 @@ std::optional<int> Vindgraf(int vindprofil) {
 }
 
 frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
-    // Fixed dialog border, a title but no control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Fast_Dialogramme);
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     twips::Sett_Ytre_Storrelse(*this, Ytre_Bredde(Bildebredde), Ytre_Hoyde(Bildehoyde),
                                twips::Ramme::Med_Tittel);

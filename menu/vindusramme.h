@@ -3,9 +3,16 @@
 // platform/twips.h assumes them.
 #pragma once
 
+#include <Qt>
+
 #include "platform/twips.h"
 
 namespace svevelab {
+
+// A fixed dialog frame with a title but no control box (no close, minimise
+// or maximise button).
+inline constexpr Qt::WindowFlags Fast_Dialogramme =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 constexpr double Ytre_Bredde(double klientbredde) {
     return klientbredde + 2 * twips::Kantbredde_Px * twips::Per_Piksel;

@@ -14,8 +14,7 @@ namespace svevelab {
 
 frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
     setWindowTitle(QStringLiteral("Last"));
-    // Fixed dialog border, a title but no control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Fast_Dialogramme);
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
     setFixedSize(size());

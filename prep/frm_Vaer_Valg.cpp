@@ -25,8 +25,7 @@ QGroupBox* Lag_Ramme(QWidget* forelder, const QString& tittel, double x, double 
 
 frm_Vaer_Valg::frm_Vaer_Valg(Programkontekst& k) : kontekst(k), data(k.data) {
     setWindowTitle(QStringLiteral("Valg av værsituasjon"));
-    // Fixed dialog border, a title but no control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Fast_Dialogramme);
     const QFont vindusskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(vindusskrift);
     setAutoFillBackground(true);
