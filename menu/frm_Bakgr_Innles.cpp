@@ -9,6 +9,7 @@
 #include "menu/dokumenter.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
+#include "menu/hjelpekobling.h"
 #include "menu/ressursbilde.h"
 #include "menu/resultater.h"
 #include "platform/plattform.h"
@@ -182,6 +183,8 @@ void frm_Bakgr_Innles::Koble_Handlinger() {
             [this] { Vis_Diagram_Fra_Meny(kontekst, Diagramvalg::Trykk, *this); });
     connect(mnu_Vind, &QAction::triggered, this,
             [this] { Vis_Diagram_Fra_Meny(kontekst, Diagramvalg::Vind, *this); });
+    // The help menu and the slide-show button.
+    Koble_Hjelp(*this);
 }
 
 void frm_Bakgr_Innles::Form_Load() {
