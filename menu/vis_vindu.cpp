@@ -5,11 +5,9 @@
 namespace svevelab {
 
 void Vis_Vindu(QWidget& vindu) {
-    if (!vindu.isVisible()) {
-        // A window being shown comes up in front.
-        vindu.show();
-        return;
-    }
+    vindu.show();
+    // Raised and activated also when it was hidden: the window whose menu
+    // opened it would otherwise take the front back as its menu closes.
     vindu.raise();
     vindu.activateWindow();
 }
