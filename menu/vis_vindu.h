@@ -1,5 +1,5 @@
-// Showing a window that is not modal: made visible, or brought to the front
-// when it is visible already.
+// Showing a window that is not modal: made visible (if it is not), brought to
+// the front and activated.
 #pragma once
 
 class QWidget;
