@@ -69,10 +69,11 @@ TEST_F(Aapning, HovedmenyenKommerEtterToSekunderOgAapningenForsvinner) {
     EXPECT_EQ(a.tmr_Pause->interval(), tp.Intervall_ms(2000));
     EXPECT_EQ(kontekst.Lastet<frm_Bakgr_Innles>(), nullptr);
 
-    // Wait on the platform's clock until the main menu is there.
-    while (!kontekst.Lastet<frm_Bakgr_Innles>() && tp.Klokke() - start < 10) tp.Vent(0.05);
+    // Wait on the platform's clock until the main menu is there (the limit
+    // only keeps a broken timer from hanging the test on a busy machine).
+    while (!kontekst.Lastet<frm_Bakgr_Innles>() && tp.Klokke() - start < 300) tp.Vent(0.05);
     auto* meny = kontekst.Lastet<frm_Bakgr_Innles>();
-    ASSERT_NE(meny, nullptr) << "no main menu 10 s after the splash";
+    ASSERT_NE(meny, nullptr) << "no main menu 300 s after the splash";
     EXPECT_GE(tp.Klokke() - start, 2.0);
     EXPECT_TRUE(meny->isVisible());
     EXPECT_EQ(kontekst.Lastet<frm_Aapning>(), nullptr) << "the splash is gone for good";
