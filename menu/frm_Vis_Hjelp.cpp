@@ -5,6 +5,7 @@
 
 #include "menu/hjelpebilder.h"
 #include "menu/hjelpetekster.h"
+#include "menu/vis_vindu.h"
 
 namespace svevelab {
 
@@ -102,9 +103,7 @@ void Hjelpepanel(Programkontekst& kontekst, Hjelpepanel_Valg panel,
     vindu.img_Visn_Ramme->Sett_Kant(plass.Kant);
 
     vindu.img_Visn_Ramme->show();
-    vindu.show();
-    vindu.raise();
-    vindu.activateWindow();
+    Vis_Vindu(vindu);
 
     const QLabel* lager = panel == Hjelpepanel_Valg::Faser          ? vindu.img_Faser
                           : panel == Hjelpepanel_Valg::Loeftdiagram ? vindu.img_Loeft

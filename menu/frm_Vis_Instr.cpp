@@ -11,6 +11,7 @@
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/hjelpebilder.h"
 #include "menu/lysbildetekster.h"
+#include "menu/vis_vindu.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -286,9 +287,7 @@ void frm_Vis_Instr::closeEvent(QCloseEvent* hendelse) {
 void Vis_Instruksjon(Programkontekst& kontekst) {
     plattform().Opptatt(true);
     frm_Vis_Instr& vis = kontekst.Hent<frm_Vis_Instr>();
-    vis.show();
-    vis.raise();
-    vis.activateWindow();
+    Vis_Vindu(vis);
     plattform().Opptatt(false);
 }
 
