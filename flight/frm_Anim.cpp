@@ -90,6 +90,7 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
     setFixedSize(size());
 
     Last_Inn();
+    Koble_Flytur();
 }
 
 frm_Anim::~frm_Anim() = default;

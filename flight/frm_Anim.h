@@ -6,9 +6,10 @@
 // The window's work is split over several files, each implementing members
 // declared here: frm_Anim.cpp (layout, menus, load, repaint, retry and the
 // end buttons), frm_Anim_scene.cpp (sprite, map, wind arrows),
-// frm_Anim_instrumenter.cpp (dial, curve, tank, meter). The plan entry, the
-// playback tick, the end of a flight and the ground heating come in files of
-// their own.
+// frm_Anim_instrumenter.cpp (dial, curve, tank, meter), frm_Anim_plan.cpp
+// (the plan entry), frm_Anim_oppvarming.cpp (the ground heating),
+// frm_Anim_flyging.cpp (the playback tick) and frm_Anim_utfall.cpp (the end
+// of a flight).
 #pragma once
 
 #include <QAction>
@@ -181,6 +182,24 @@ public:
     // --- Plan frame ---
     void Vis_KjoreData_Ramme();
     void Skjul_KjoreData_Ramme();
+    // The phase plans: check, store, compute, and start the playback
+    // (frm_Anim_plan.cpp).
+    void cmd_OK1_Click();
+    void cmd_OK2_Click();
+
+    // --- A flight ---
+    // Before lift-off: the flame flickers, the tank empties by the heating's
+    // propane and the curve rises (frm_Anim_oppvarming.cpp).
+    void Flammer_og_Bakkeoppvarming();
+    // One tick of tmr_Main: the next track point (frm_Anim_flyging.cpp).
+    void tmr_Main_Timer();
+    // The end of a flight at the point p, whose Kode is not 0; and its
+    // effects (frm_Anim_utfall.cpp).
+    void Flyturen_Slutt(const Banepunkt& p);
+    void Rist_Landskap();
+    void Vis_Plask();
+    // Wave height at x on the crash window's 200 × 200 scale.
+    float H(float x) const;
     // The button Enter presses.
     void Sett_Standardknapp(QPushButton* knapp);
     QPushButton* Standardknapp() const { return standardknapp_; }
@@ -211,6 +230,9 @@ private:
     void Lag_Sluttknapper();
     void Sett_Stabling();
     void Last_Inn();
+    // Connects the plan entry, the timer, "&Logg" and "&Om programmet"
+    // (frm_Anim_plan.cpp).
+    void Koble_Flytur();
 
     Ballongsprite sprite_;
     QImage landskap_;

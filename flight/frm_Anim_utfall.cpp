@@ -1,0 +1,127 @@
+// The end of a flight: the outcome's effect (the landscape shakes, the water
+// rises over the crash window, the oxygen warning), the line in the log, on
+// the target the stored score and the certificate, the outcome's message and
+// the end buttons.
+#include <cmath>
+
+#include "flight/frm_Anim.h"
+#include "menu/frm_Ny_Plask.h"
+#include "menu/frm_oksygen.h"
+#include "menu/resultater.h"
+#include "platform/plattform.h"
+#include "platform/twips.h"
+#include "results/frm_Diplom.h"
+#include "results/frm_grid.h"
+#include "results/logglinje.h"
+#include "results/poeng.h"
+#include "results/tekst.h"
+
+namespace svevelab {
+
+namespace {
+
+void Vis_Utfall_Melding(int kode) {
+    plattform().Melding(QString::fromStdString(Utfall_Melding(kode)), Meldingsknapper::OK, Meldingsikon::Stopp,
+                        QStringLiteral(" "));
+}
+
+// "23min  40s": minutes and seconds of the flight, each with its sign place.
+std::string Flytid_Tekst(float tid_total) {
+    const double sekunder = std::nearbyint(static_cast<double>(tid_total));
+    const double minutter = std::floor(sekunder / 60);
+    return Tall_Tekst(minutter) + "min " + Tall_Tekst(sekunder - minutter * 60) + "s";
+}
+
+}  // namespace
+
+void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
+    const Banepunkt p = slutt;  // the effects below wait; keep the point as it ended
+    const int kode = p.Kode;
+
+    tmr_Main->stop();
+    if (kode == Kode_Fjell) Rist_Landskap();
+    if (kode == Kode_Hav) Vis_Plask();
+    if (kode == Kode_Maal) data.Slutt_Energi = p.Energi;
+
+    const std::string desimaltegn = plattform().Desimaltegn().toStdString();
+    const std::string propantekst = Propanforbruk_Tekst(kode, data, desimaltegn);
+    const std::string kortnavn = Pilot_Kortnavn(data.Pilot_Navn);
+    kontekst.Hent<frm_grid>().Legg_Til_Linje(Logg_Linje(data, Fase, kode, kortnavn, propantekst, desimaltegn));
+
+    if (kode == Kode_Fjell || kode == Kode_Skip || kode == Kode_Fjaere || kode == Kode_Utover_Havet)
+        Vis_Utfall_Melding(kode);
+
+    if (kode == Kode_Oksygen) Vis_Oksygen_Advarsel(kontekst);
+
+    if (kode == Kode_Maal) {
+        // Stored before the certificate shows, so a printer's trouble cannot
+        // cost the pupil the score.
+        const std::string post =
+            Resultatpost(propantekst, data.Pilot_Navn, plattform().Dagens_Dato().toStdString());
+        Lagre_Resultat(Poengfil_Sti(), data, post);
+
+        frm_Diplom& diplom = kontekst.Hent<frm_Diplom>();
+        diplom.lbl_Propan_Verdi->setText(QString::fromStdString(propantekst));
+        diplom.lbl_Propan_Verdi->adjustSize();
+        diplom.lbl_Tid->setText(QString::fromStdString(Flytid_Tekst(p.Tid_Total)));
+        diplom.lbl_Tid->adjustSize();
+        diplom.show();
+        diplom.raise();
+        diplom.activateWindow();
+    }
+
+    Skjul_KjoreData_Ramme();
+
+    // The end buttons stand a third into where the frame was.
+    const int venstre = twips::Piksler(twips::Fra_Piksler(Frame1->x()) + twips::Fra_Piksler(Frame1->width()) / 3);
+    for (QPushButton* knapp : {cmd_Avslutt, cmd_nyttForsok, cmd_Grid, cmd_Start_Bilde}) {
+        knapp->move(venstre, knapp->y());
+        knapp->show();
+    }
+
+    for (QAction* meny : {mnu_Endre, mnu_Vis, mnu_Vaer, mnu_Verktoy, mnu_Hjelp}) meny->setEnabled(true);
+    if (kode != Kode_Maal) cmd_nyttForsok->setFocus();
+    Steg_Nr = 0;
+}
+
+void frm_Anim::Rist_Landskap() {
+    const int topp = pic_Ocean->y();
+    int naa = topp;
+    for (int i = 1; i <= 25; ++i) {
+        naa += (i % 2 == 0) ? 10 : -10;
+        pic_Ocean->move(pic_Ocean->x(), naa);
+        plattform().Vent(0.03);
+    }
+    pic_Ocean->move(pic_Ocean->x(), topp);
+}
+
+float frm_Anim::H(float x) const {
+    const frm_Ny_Plask* plask = kontekst.Lastet<frm_Ny_Plask>();
+    const double w = plask ? plask->ScaleWidth() : frm_Ny_Plask::Skala;
+    const double s = plask ? plask->ScaleHeight() : frm_Ny_Plask::Skala;
+    // 18 crests across the width (36 pi), S / 200 high around S / 7.
+    return static_cast<float>(s / 200 * std::sin(113.09733552923244 / w * x) + s / 7);
+}
+
+void frm_Anim::Vis_Plask() {
+    frm_Ny_Plask& plask = kontekst.Hent<frm_Ny_Plask>();
+    plask.show();
+    plask.pic_Ball_Bilde->setVisible(true);
+
+    const float w = plask.ScaleWidth();
+    const float s = plask.ScaleHeight();
+    const QColor blaa(0, 0, 255);
+    for (int j = 0; j <= 70; ++j) {
+        for (int i = 1; i <= 200; ++i) {
+            const float x = static_cast<float>(i) * w / 200;
+            const float topp = s - H(x) - static_cast<float>(j) * s / 300;
+            plask.Fyll(x, topp, x + w / 200, s, blaa);
+        }
+        plattform().Vent(0.05);
+    }
+    plattform().Vent(3);
+    Vis_Utfall_Melding(Kode_Hav);
+    kontekst.Lukk<frm_Ny_Plask>();
+}
+
+}  // namespace svevelab

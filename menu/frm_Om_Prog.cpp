@@ -1,0 +1,117 @@
+#include "menu/frm_Om_Prog.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+#include "menu/frm_Aapning.h"
+#include "menu/ressursbilde.h"
+#include "platform/plattform.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+
+namespace svevelab {
+
+namespace {
+
+const QString Times = QStringLiteral("Times New Roman");
+const QColor Morkerod(192, 0, 0);
+
+QLabel* Etikett(QWidget* forelder, const QString& tekst, double x, double y, const QFont& skrift,
+                const QColor& farge = Qt::black) {
+    auto* etikett = new QLabel(tekst, forelder);
+    etikett->setFont(skrift);
+    QPalette palett = etikett->palette();
+    palett.setColor(QPalette::WindowText, farge);
+    etikett->setPalette(palett);
+    twips::Flytt(*etikett, x, y);
+    etikett->adjustSize();
+    return etikett;
+}
+
+// A label on white, as the credit lines stand.
+void Hvit(QLabel* etikett) {
+    QPalette palett = etikett->palette();
+    palett.setColor(QPalette::Window, Qt::white);
+    etikett->setPalette(palett);
+    etikett->setAutoFillBackground(true);
+}
+
+QLabel* Avsnitt(QWidget* forelder, const QString& tekst, double x, double y, double b, double h) {
+    QLabel* etikett = Etikett(forelder, tekst, x, y, Lag_Skrift(Times, 9.75, false, true));
+    etikett->setWordWrap(true);
+    etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips::Plasser(*etikett, x, y, b, h);
+    Hvit(etikett);
+    return etikett;
+}
+
+}  // namespace
+
+double Hoyde_For_Knapp(double knapp_bunn) {
+    return knapp_bunn + twips::Fra_Piksler(4 + twips::Tittelhoyde_Px + 2 * twips::Kantbredde_Px);
+}
+
+frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
+    setWindowTitle(QStringLiteral("Om Svevelab"));
+    // The system's window colour: the colour of a document's page.
+    QPalette palett = palette();
+    palett.setColor(QPalette::Window, palett.color(QPalette::Base));
+    setPalette(palett);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    const QRect bilde = twips::Rekt(105, 360, 1710, 2445);
+    Image1->setGeometry(bilde);
+    Image1->setPixmap(Ressursbilde(QStringLiteral("om_ballong.svg"), bilde.size()));
+
+    const QFont overskrift = Lag_Skrift(Times, 12, true, true);
+    Label1 = Etikett(this, QStringLiteral("Svevelab"), 2040, 300, Lag_Skrift(Times, 18, true, true), Morkerod);
+    Label2 = Etikett(this, QStringLiteral("Versjon 2.00"), 4740, 720, Lag_Skrift(Times, 14.25, true, true), Morkerod);
+    Label3 = Etikett(this, QStringLiteral("Utviklet av:"), 2100, 1245, overskrift);
+    Hvit(Label3);
+    Label4 = Avsnitt(this, QString::fromUtf8("Ingrid Fjellheim, lektor i fysikk, for Nordvidd"), 3720, 1290, 2055,
+                     750);
+    Label5 = Etikett(this, QStringLiteral("Kartmateriale:"), 2100, 2235, overskrift);
+    Hvit(Label5);
+    Label6 = Avsnitt(this, QString::fromUtf8("Nordkart forlag, Tromsø, med tillatelse"), 3720, 2280, 2850, 615);
+    Label7 = Etikett(this, QStringLiteral("Video:"), 2100, 2955, overskrift);
+    Hvit(Label7);
+    Label8 = Avsnitt(this, QString::fromUtf8("Skolefilmsenteret i Nord-Norge"), 3720, 2985, 2490, 615);
+
+    lbl_Copyright = Etikett(this, QString(), 2100, 3915, Lag_Skrift(Times, 11.25, false, true));
+    twips::Plasser(*lbl_Copyright, 2100, 3915, 4935, 360);
+    Hvit(lbl_Copyright);
+
+    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    twips::Plasser(*cmd_OK, 5745, 4410, 1215, 390);
+    cmd_OK->setDefault(true);
+    connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
+
+    // Under a title bar of today's height the laid-out size would cut "OK"
+    // off at the bottom: the window is made tall enough to show it whole.
+    twips::Sett_Ytre_Storrelse(*this, Bredde, std::max(Hoyde, Hoyde_For_Knapp(4410 + 390)), twips::Ramme::Med_Tittel);
+
+    // 1. Centred on the screen: the free width to a whole number of twips
+    // (halves to even), then halved with the remainder dropped.
+    const auto halv = [](double fritt) { return static_cast<double>(static_cast<long long>(std::nearbyint(fritt)) / 2); };
+    const twips::Vindusplass ytre = twips::Ytre(*this);
+    twips::Flytt_Vindu(*this, halv(twips::Skjermbredde() - ytre.Width), halv(twips::Skjermhoyde() - ytre.Height));
+
+    // 2.
+    lbl_Copyright->setText(QString::fromUtf8(Rettighetstekst));
+}
+
+void frm_Om_Prog::cmd_OK_Click() {
+    kontekst.Lukk<frm_Om_Prog>();
+}
+
+void Vis_Om_Prog(Programkontekst& kontekst) {
+    plattform().Vis_Modal(&kontekst.Hent<frm_Om_Prog>());
+    // Whatever closed it, the next opening starts afresh.
+    kontekst.Lukk<frm_Om_Prog>();
+}
+
+}  // namespace svevelab

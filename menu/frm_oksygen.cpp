@@ -1,0 +1,71 @@
+#include "menu/frm_oksygen.h"
+
+#include <QPalette>
+
+#include <algorithm>
+
+#include "flight/frm_Anim.h"
+#include "menu/frm_Om_Prog.h"
+#include "menu/ressursbilde.h"
+#include "platform/plattform.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+
+namespace svevelab {
+
+namespace {
+
+QLabel* Bilde(QWidget* forelder, const char* navn, double x, double y, double b, double h) {
+    auto* bilde = new QLabel(forelder);
+    const QRect rekt = twips::Rekt(x, y, b, h);
+    bilde->setGeometry(rekt);
+    bilde->setPixmap(Ressursbilde(QString::fromLatin1(navn), rekt.size()));
+    return bilde;
+}
+
+}  // namespace
+
+frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
+    setWindowTitle(QStringLiteral("Advarsel"));
+    QPalette palett = palette();
+    palett.setColor(QPalette::Window, Qt::white);
+    setPalette(palett);
+    setAutoFillBackground(true);
+
+    Image1 = Bilde(this, "oksygen_flaske.svg", 0, 0, 2115, 4035);
+    Image2 = Bilde(this, "varseltrekant.svg", 3120, 120, 1110, 930);
+
+    Label1 = new QLabel(QString::fromUtf8("Det er uansvarlig å gå så høyt uten å ha med oksygen !"), this);
+    Label1->setFont(Lag_Skrift(QStringLiteral("Times New Roman"), 18, true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAutoFillBackground(true);  // on white
+    twips::Plasser(*Label1, 2520, 1320, 3135, 1575);
+
+    Command1 = new QPushButton(QStringLiteral("Lukk"), this);
+    twips::Plasser(*Command1, 4320, 3360, 1215, 390);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    // As the About window: tall enough to show "Lukk" whole.
+    twips::Sett_Ytre_Storrelse(*this, Bredde, std::max(Hoyde, Hoyde_For_Knapp(3360 + 390)), twips::Ramme::Med_Tittel);
+    setFixedSize(size());
+
+    // Across the middle of the flight window, a little below its top: a
+    // fiftieth of its width down.
+    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
+        const twips::Vindusplass a = twips::Ytre(*anim);
+        twips::Flytt_Vindu(*this, a.Left + (a.Width - Bredde) / 2, a.Top + a.Width / 50);
+    }
+}
+
+void frm_oksygen::Command1_Click() {
+    kontekst.Lukk<frm_oksygen>();
+}
+
+void Vis_Oksygen_Advarsel(Programkontekst& kontekst) {
+    plattform().Vis_Modal(&kontekst.Hent<frm_oksygen>());
+    kontekst.Lukk<frm_oksygen>();
+}
+
+}  // namespace svevelab

@@ -1,0 +1,179 @@
+#include "results/frm_Diplom.h"
+
+#include <QPalette>
+
+#include "flight/frm_Anim.h"
+#include "menu/ressursbilde.h"
+#include "platform/plattform.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+#include "results/tekst.h"
+
+namespace svevelab {
+
+namespace {
+
+const QString Corsiva = QStringLiteral("Monotype Corsiva");
+
+QLabel* Etikett(QWidget* forelder, const QString& tekst, double x, double y, const QFont& skrift) {
+    auto* etikett = new QLabel(tekst, forelder);
+    etikett->setFont(skrift);
+    // Text from the top of the label, so labels on one line share it.
+    etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palett = etikett->palette();
+    palett.setColor(QPalette::WindowText, Qt::black);
+    etikett->setPalette(palett);
+    twips::Flytt(*etikett, x, y);
+    etikett->adjustSize();
+    return etikett;
+}
+
+QLabel* Hjorne(QWidget* forelder, const char* bilde, double x, double y) {
+    auto* hjorne = new QLabel(forelder);
+    const QRect rekt = twips::Rekt(x, y, 1155, 1155);
+    hjorne->setGeometry(rekt);
+    hjorne->setPixmap(Ressursbilde(QString::fromLatin1(bilde), rekt.size()));
+    return hjorne;
+}
+
+}  // namespace
+
+frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
+    : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint), kontekst(kontekst_), data(kontekst_.data) {
+    setWindowTitle(QStringLiteral("Ballongsertifikat"));
+    setFont(Lag_Skrift(QStringLiteral("Arial"), 8.25));
+    // The system's window colour: the colour of a document's page.
+    QPalette palett = palette();
+    palett.setColor(QPalette::Window, palett.color(QPalette::Base));
+    setPalette(palett);
+    twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Ingen);
+    setFixedSize(size());
+
+    Bakgrunn = new QLabel(this);
+    Bakgrunn->setGeometry(rect());
+    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("diplom_bakgrunn.svg"), size()));
+    Bakgrunn->setAutoFillBackground(true);
+
+    Kantlinje = new QFrame(this);
+    Kantlinje->setStyleSheet(QStringLiteral("QFrame { border: 2px solid rgb(0, 128, 128); background: transparent; }"));
+    Kantlinje->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Image3 = Hjorne(this, "diplom_hjorne_ov.svg", 0, -45);
+    Image1 = Hjorne(this, "diplom_hjorne_oh.svg", 3690, -60);
+    Image4 = Hjorne(this, "diplom_hjorne_nv.svg", 0, 5655);
+    Image2 = Hjorne(this, "diplom_hjorne_nh.svg", 3675, 5640);
+
+    const QFont vanlig = Lag_Skrift(Corsiva, 9.75, true, true);
+    Label1 = Etikett(this, QStringLiteral("Ballongsertifikat"), 1050, 375, Lag_Skrift(Corsiva, 18, true, true));
+    lbl_PilotNavn = Etikett(this, QString(), 1200, 840, Lag_Skrift(Corsiva, 14.25, true, true));
+    twips::Plasser(*lbl_PilotNavn, 1200, 840, 2535, 405);
+    Label2 = Etikett(this, QString::fromUtf8("Har gjennomført en vellykket ballongferd over Kvaløya."), 900, 1380,
+                     Lag_Skrift(Corsiva, 12, true, true));
+    Label2->setWordWrap(true);
+    twips::Plasser(*Label2, 900, 1380, 3510, 570);
+    Label3 = Etikett(this, QStringLiteral("Last:"), 60, 2895, vanlig);
+    twips::Plasser(*Label3, 60, 2895, 465, 345);
+    lbl_Masse = Etikett(this, QString(), 525, 2895, vanlig);
+    lbl_kg = Etikett(this, QStringLiteral("kg"), 885, 2895, vanlig);
+    twips::Plasser(*lbl_kg, 885, 2895, 585, 330);
+    Label9 = Etikett(this, QStringLiteral("Ute-temperatur:"), 90, 3435, vanlig);
+    lbl_Ute_Temp = Etikett(this, QString(), 1470, 3435, vanlig);
+    Label4 = Etikett(this, QStringLiteral("o"), 1695, 3420, font());
+    Label5 = Etikett(this, QStringLiteral("C"), 1770, 3435, vanlig);
+    Label5->setAutoFillBackground(true);  // on the window colour
+    Label6 = Etikett(this, QStringLiteral("Vindprofil:"), 60, 3945, vanlig);
+    lbl_VindProfil = Etikett(this, QString(), 1050, 3945, vanlig);
+    Label8 = Etikett(this, QStringLiteral("Tid:"), 90, 4440, vanlig);
+    lbl_Tid = Etikett(this, QString(), 480, 4440, vanlig);
+    Label10 = Etikett(this, QStringLiteral("Propanforbruk:"), 45, 4920, vanlig);
+    lbl_Propan_Verdi = Etikett(this, QString(), 1425, 4920, vanlig);
+    {
+        QPalette palett = lbl_Propan_Verdi->palette();
+        palett.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        lbl_Propan_Verdi->setPalette(palett);
+    }
+    Label7 = Etikett(this, QStringLiteral("gram/kg "), 2025, 4920, vanlig);
+
+    Command1 = new QPushButton(QStringLiteral("Lukk"), this);
+    twips::Plasser(*Command1, 2490, 5925, 1080, 345);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("Skriv ut"), this);
+    twips::Plasser(*Command2, 2490, 6315, 1080, 345);
+    Command2->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // 1. The calligraphic font, or the plain one.
+    if (!Finner_Monotype_Corsiva_Font()) Skift_Font();
+
+    // 2. Bottom right on the flight window's bottom right.
+    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
+        const twips::Vindusplass a = twips::Ytre(*anim);
+        twips::Flytt_Vindu(*this, a.Left + a.Width - Bredde, a.Top + a.Height - Hoyde);
+    }
+
+    // 3. Who flew, with what and in which weather.
+    lbl_PilotNavn->setText(QString::fromStdString(data.Pilot_Navn));
+    std::string last = Tall_Tekst(data.Last);
+    if (!last.empty() && last.front() == ' ') last.erase(0, 1);
+    lbl_Masse->setText(QString::fromStdString(last));
+    lbl_Masse->adjustSize();
+    lbl_Ute_Temp->setText(QString::fromStdString(Tall_Tekst(static_cast<double>(data.Bakketemp) - 273)));
+    lbl_Ute_Temp->adjustSize();
+    const std::string vind = Vindprofil_Navn(data.Vindprofil);
+    if (!vind.empty()) {
+        lbl_VindProfil->setText(QString::fromStdString(vind));
+        lbl_VindProfil->adjustSize();
+    }
+
+    // 4. The border, just inside the window.
+    twips::Plasser(*Kantlinje, 3, 2, Bredde - 2, Hoyde - 2);
+
+    // Front to back: buttons, labels, border, ornaments, picture.
+    Bakgrunn->lower();
+}
+
+std::array<QLabel*, 17> frm_Diplom::Skriftetiketter() const {
+    return {lbl_PilotNavn, lbl_Masse, lbl_kg, lbl_Ute_Temp, lbl_VindProfil, lbl_Tid, lbl_Propan_Verdi, Label1, Label2,
+            Label3,        Label4,    Label5, Label6,       Label7,         Label8,  Label9, Label10};
+}
+
+bool frm_Diplom::Finner_Monotype_Corsiva_Font() {
+    const QStringList familier = plattform().Skriftfamilier();
+    for (const QString& familie : familier)
+        if (familie.compare(Corsiva, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void frm_Diplom::Skift_Font() {
+    for (QLabel* etikett : Skriftetiketter()) {
+        QFont skrift = etikett->font();
+        skrift.setFamily(QStringLiteral("Times New Roman"));
+        etikett->setFont(skrift);
+        if (!etikett->wordWrap() && etikett != lbl_PilotNavn && etikett != Label3 && etikett != lbl_kg)
+            etikett->adjustSize();
+    }
+}
+
+void frm_Diplom::Command1_Click() {
+    frm_Anim* anim = kontekst.Lastet<frm_Anim>();
+    kontekst.Lukk<frm_Diplom>();
+    if (anim) {
+        anim->activateWindow();
+        anim->cmd_nyttForsok->setFocus();
+    }
+}
+
+void frm_Diplom::Command2_Click() {
+    // The certificate as it hangs on the wall: without its buttons.
+    Command1->hide();
+    Command2->hide();
+    const bool skrevet = plattform().Skriv_Ut(grab().toImage());
+    Command1->show();
+    Command2->show();
+    if (!skrevet)
+        plattform().Melding(QString::fromUtf8("Feil med skriver eller skrivertilknytning."), Meldingsknapper::OK,
+                            Meldingsikon::Ingen);
+}
+
+}  // namespace svevelab

@@ -1,0 +1,70 @@
+#include "results/frm_grid.h"
+
+#include <QPalette>
+
+#include <algorithm>
+
+#include "flight/frm_Anim.h"
+#include "platform/skrift.h"
+#include "platform/twips.h"
+#include "results/logglinje.h"
+
+namespace svevelab {
+
+frm_grid::frm_grid(Programkontekst& kontekst_)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
+    setWindowTitle(QStringLiteral("Logg"));
+    setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette palett = palette();
+    palett.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palett);
+    setAutoFillBackground(true);
+
+    twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
+    setFixedSize(size());
+
+    txt_Resultat = new QPlainTextEdit(this);
+    // The box is laid out a little wider than the window; kept inside it so
+    // that its scroll bar shows.
+    const QRect boks = twips::Rekt(0, 0, 9255, 2895);
+    txt_Resultat->setGeometry(boks.x(), boks.y(), std::min(boks.width(), width()), boks.height());
+    txt_Resultat->setReadOnly(true);
+    txt_Resultat->setFont(Lag_Skrift(QStringLiteral("Courier New"), 8.25, true));
+    txt_Resultat->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txt_Resultat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    cmd_Lukk = new QPushButton(QStringLiteral("Lukk"), this);
+    twips::Plasser(*cmd_Lukk, 7290, 2970, 1095, 345);
+    cmd_Lukk->setDefault(true);
+    connect(cmd_Lukk, &QPushButton::clicked, this, [this] { cmd_Lukk_Click(); });
+
+    // Centred across the flight window, a tenth of its height down.
+    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
+        const twips::Vindusplass a = twips::Ytre(*anim);
+        twips::Flytt_Vindu(*this, a.Left + (a.Width - Bredde) / 2, a.Top + 0.1 * a.Height);
+    }
+    txt_Resultat->setPlainText(QString::fromStdString(Logg_Overskrift()));
+}
+
+void frm_grid::Legg_Til_Linje(const std::string& linje) {
+    // One line per flight: appended as a paragraph of its own, the last line
+    // without a break after it.
+    txt_Resultat->appendPlainText(QString::fromStdString(linje));
+}
+
+void frm_grid::cmd_Lukk_Click() {
+    hide();
+    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
+        anim->activateWindow();
+        anim->cmd_nyttForsok->setFocus();
+    }
+}
+
+void Vis_Logg(Programkontekst& kontekst) {
+    frm_grid& logg = kontekst.Hent<frm_grid>();
+    logg.show();
+    logg.raise();
+    logg.activateWindow();
+}
+
+}  // namespace svevelab

@@ -1,0 +1,114 @@
+// Many flights in one run, "&Prøv igjen" after "&Prøv igjen", through every
+// outcome: the windows that come and go with a flight (the crash window, the
+// oxygen warning, the certificate) must really go, and memory must not grow
+// from one round of flights to the next.
+#include <QFile>
+
+#include <unistd.h>
+
+#include "menu/frm_oksygen.h"
+#include "results/frm_Diplom.h"
+#include "results/frm_grid.h"
+#include "tests/flight/flytur.h"
+
+namespace svevelab {
+namespace {
+
+// Every QObject that hangs under a top-level widget or the application.
+int Levende_Objekter() {
+    int antall = 0;
+    std::function<void(const QObject*)> tell = [&](const QObject* objekt) {
+        ++antall;
+        for (const QObject* barn : objekt->children()) tell(barn);
+    };
+    for (const QWidget* vindu : QApplication::topLevelWidgets()) tell(vindu);
+    tell(qApp);
+    return antall;
+}
+
+long Resident_Kb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> felt = statm.readAll().split(' ');
+    if (felt.size() < 2) return -1;
+    return felt[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Runde_Plan {
+    Flytur::Plan plan;
+    int kode;
+};
+
+// One flight per outcome; all with 80 kg.
+const Runde_Plan runde[] = {
+    {{Bakketemp_Hoy, Vindprofil_Jevn, "42", "30"}, 1},
+    {{Bakketemp_Hoy, Vindprofil_Jevn, "100", "5", "60", "10"}, 2},
+    {{Bakketemp_Lav, Vindprofil_Okende, "45", "3", "-5", "15"}, 3},
+    {{Bakketemp_Hoy, Vindprofil_Jevn, "50", "3", "35", "5"}, 4},
+    {{Bakketemp_Lav, Vindprofil_Variabel, "45", "3", "-5", "15"}, 5},
+    {{Bakketemp_Hoy, Vindprofil_Okende, "60", "3", "40", "5"}, 6},
+    {{Bakketemp_Lav, Vindprofil_Variabel, "45", "3", "10", "15"}, 7},
+};
+
+class Utholdenhet : public Flytur {
+protected:
+    int flyturer = 0;
+
+    void Fly_Runde() {
+        for (const Runde_Plan& r : runde) {
+            SCOPED_TRACE("code " + std::to_string(r.kode) + ", flight " + std::to_string(flyturer + 1));
+            if (r.kode == Kode_Oksygen)
+                testplattform().Ved_Modal(
+                    [](QWidget* w) { QTest::mouseClick(qobject_cast<frm_oksygen*>(w)->Command1, Qt::LeftButton); });
+            Fly(r.plan);
+            ++flyturer;
+            ASSERT_EQ(data.Bane[static_cast<std::size_t>(sist_punkt())].Kode, r.kode);
+            if (r.kode == Kode_Maal) {
+                frm_Diplom* diplom = kontekst->Lastet<frm_Diplom>();
+                ASSERT_NE(diplom, nullptr);
+                QTest::mouseClick(diplom->Command1, Qt::LeftButton);
+                Rydd();
+            }
+            Klikk(vindu->cmd_nyttForsok);
+        }
+    }
+
+    // The point the flight ended on: the last one any tick showed.
+    int sist_punkt() const { return tikk.empty() ? 0 : tikk.back().vist; }
+};
+
+TEST_F(Utholdenhet, Mange_flyturer_i_samme_kjoring) {
+    Apne_Som_Fra_Last();
+    Ta_Opp_Tikk();
+
+    // Warm-up: every outcome once, so that everything made once per run
+    // (the log window, the font caches, the pictures) exists.
+    Fly_Runde();
+    Rydd();
+    const int objekter_for = Levende_Objekter();
+    const int vinduer_for = QApplication::topLevelWidgets().size();
+    const long minne_for = Resident_Kb();
+    ASSERT_GT(minne_for, 0);
+
+    constexpr int Runder = 3;
+    for (int i = 0; i < Runder; ++i) Fly_Runde();
+    Rydd();
+
+    EXPECT_EQ(flyturer, 7 * (Runder + 1));
+    EXPECT_EQ(Levende_Objekter(), objekter_for);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), vinduer_for);
+    EXPECT_EQ(kontekst->Lastet<frm_Diplom>(), nullptr);
+    // Resident memory may wander by what the allocator keeps, not by a
+    // window or a picture per flight (the crash window alone is over a
+    // megabyte).
+    const long vekst = Resident_Kb() - minne_for;
+    EXPECT_LT(vekst, 4 * 1024) << "grew by " << vekst << " kB over " << 7 * Runder << " flights";
+
+    // Every flight has its line in the log, under the header.
+    const QStringList linjer = kontekst->Lastet<frm_grid>()->txt_Resultat->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(linjer.size(), 1 + flyturer);
+    EXPECT_EQ(testplattform().Ubrukte_Modalbehandlere(), 0);
+}
+
+}  // namespace
+}  // namespace svevelab
