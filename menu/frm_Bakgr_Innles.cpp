@@ -7,6 +7,7 @@
 
 #include "diagrams/frm_Diagram.h"
 #include "menu/dokumenter.h"
+#include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
 #include "menu/hjelpekobling.h"
@@ -185,6 +186,7 @@ void frm_Bakgr_Innles::Koble_Handlinger() {
             [this] { Vis_Diagram_Fra_Meny(kontekst, Diagramvalg::Vind, *this); });
     // The help menu and the slide-show button.
     Koble_Hjelp(*this);
+    connect(mnu_Om, &QAction::triggered, this, [this] { Vis_Om_Prog(kontekst); });
 }
 
 void frm_Bakgr_Innles::Form_Load() {

@@ -8,6 +8,7 @@
 
 #include "menu/dokumenter.h"
 #include "menu/frm_Bakgr_Innles.h"
+#include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
 #include "menu/resultater.h"
@@ -192,6 +193,19 @@ TEST_F(Hovedmeny, OppgaverOgVideoApnerSineVinduer) {
     ASSERT_NE(video, nullptr);
     EXPECT_TRUE(video->isVisible());
     EXPECT_TRUE(meny.isVisible());
+}
+
+TEST_F(Hovedmeny, OmProgrammetVisesModalt) {
+    frm_Bakgr_Innles& meny = Meny();
+    tp.Ved_Modal([](QWidget* vindu) {
+        auto* om = qobject_cast<frm_Om_Prog*>(vindu);
+        ASSERT_NE(om, nullptr);
+        Klikk(om->cmd_OK);
+    });
+    meny.mnu_Om->trigger();
+    ASSERT_EQ(tp.Modale_Vinduer().size(), 1u);
+    EXPECT_EQ(tp.Modale_Vinduer()[0].klasse, QStringLiteral("svevelab::frm_Om_Prog"));
+    EXPECT_EQ(tp.Ubrukte_Modalbehandlere(), 0);
 }
 
 // --- The introduction text ---

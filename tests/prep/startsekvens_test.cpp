@@ -160,5 +160,25 @@ TEST_F(Startsekvens, EtterGodkjentPlanBringerStartknappenFlyvinduetTilbake) {
     EXPECT_EQ(kontekst.Lastet<frm_Sjekkliste>(), nullptr);
 }
 
+TEST_F(Startsekvens, TilStartmenyViserHovedmenyenPaaNyttSentrert) {
+    frm_Bakgr_Innles& meny = Meny();
+    twips::Flytt_Vindu(meny, 300, 200);
+    Apne_Flyvindu(kontekst);
+    Behandle_Hendelser();
+    ASSERT_EQ(kontekst.Lastet<frm_Bakgr_Innles>(), nullptr);
+    frm_Anim& anim = *kontekst.Lastet<frm_Anim>();
+    // The end buttons of a finished flight.
+    anim.cmd_Start_Bilde->show();
+
+    Klikk(anim.cmd_Start_Bilde);
+    EXPECT_FALSE(anim.isVisible());
+    EXPECT_EQ(kontekst.Lastet<frm_Anim>(), &anim) << "hidden, never unloaded";
+    auto* ny = kontekst.Lastet<frm_Bakgr_Innles>();
+    ASSERT_NE(ny, nullptr);
+    EXPECT_TRUE(ny->isVisible());
+    const twips::Vindusplass midt = frm_Bakgr_Innles::Startplass();
+    Forvent_Plass(*ny, midt.Left, midt.Top);
+}
+
 }  // namespace
 }  // namespace svevelab
