@@ -13,6 +13,7 @@
 #include "flight/instrumentbilder.h"
 #include "flight/kartbilde.h"
 #include "flight/landskap.h"
+#include "menu/hjelpekobling.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -140,6 +141,8 @@ void frm_Anim::Lag_Meny() {
 
     connect(mnu_Avslutt, &QAction::triggered, this, [this] { cmd_Avslutt_Click(); });
     connect(mnu_Vindpiler, &QAction::triggered, this, [this] { mnu_Vindpiler_Click(); });
+    // The three help panels.
+    Koble_Hjelp(*this);
 }
 
 void frm_Anim::Lag_Scene() {
