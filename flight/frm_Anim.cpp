@@ -1,6 +1,7 @@
 #include "flight/frm_Anim.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "flight/kartbilde.h"
 #include "flight/landskap.h"
 #include "menu/hjelpekobling.h"
+#include "prep/flyvindu.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -92,6 +94,8 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
 
     Last_Inn();
     Koble_Flytur();
+    // The diagrams, the results list and the "&Endre" entries.
+    Koble_Flyvindu_Menyer(*this, kontekst);
 }
 
 frm_Anim::~frm_Anim() = default;
@@ -565,6 +569,14 @@ void frm_Anim::cmd_Start_Bilde_Click() {
 
 void frm_Anim::cmd_Avslutt_Click() {
     plattform().Avslutt_Program();
+}
+
+void frm_Anim::closeEvent(QCloseEvent* hendelse) {
+    // The window is never unloaded during a run, and when it is up the main
+    // menu is closed or hidden: closing it through its frame would leave a
+    // program with no window, so it ends the program as "&Avslutt" does.
+    hendelse->ignore();
+    cmd_Avslutt_Click();
 }
 
 }  // namespace svevelab

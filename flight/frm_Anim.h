@@ -220,6 +220,7 @@ protected:
     void showEvent(QShowEvent* hendelse) override;
     void changeEvent(QEvent* hendelse) override;
     void keyPressEvent(QKeyEvent* hendelse) override;
+    void closeEvent(QCloseEvent* hendelse) override;
 
 private:
     void Lag_Meny();

@@ -14,10 +14,7 @@ namespace svevelab {
 void Apne_Flyvindu(Programkontekst& kontekst) {
     kontekst.Lukk<frm_Bakgr_Innles>();
     if (auto* lastet = kontekst.Lastet<frm_Anim>()) lastet->hide();
-    const bool ny = kontekst.Lastet<frm_Anim>() == nullptr;
     auto& anim = kontekst.Hent<frm_Anim>();
-    // The window is loaded once per run; its menus are connected then.
-    if (ny) Koble_Flyvindu_Menyer(anim, kontekst);
     Vis_Vindu(anim);
     for (QWidget* kontroll : {static_cast<QWidget*>(anim.lbl_Fase2),
                               static_cast<QWidget*>(anim.txt_Tg2),

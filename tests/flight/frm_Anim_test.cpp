@@ -227,13 +227,18 @@ TEST_F(FlyvinduOppsett, Enter_trykker_standardknappen) {
     EXPECT_TRUE(f.cmd_OK2->isDefault());
 }
 
-TEST_F(FlyvinduOppsett, Avslutt_fra_knapp_og_meny_avslutter_programmet) {
+TEST_F(FlyvinduOppsett, Avslutt_fra_knapp_meny_og_lukkeboks_avslutter_programmet) {
     frm_Anim& f = Apne();
     f.cmd_Avslutt->show();
     QTest::mouseClick(f.cmd_Avslutt, Qt::LeftButton);
     EXPECT_EQ(testplattform().Antall_Avslutt(), 1);
     f.mnu_Avslutt->trigger();
     EXPECT_EQ(testplattform().Antall_Avslutt(), 2);
+    // The close box too: the window itself stays loaded, so no hidden flight
+    // goes on without a window.
+    f.close();
+    EXPECT_EQ(testplattform().Antall_Avslutt(), 3);
+    EXPECT_TRUE(f.isVisible());
     // Nothing was asked on the way out.
     EXPECT_TRUE(testplattform().Meldinger().empty());
 }

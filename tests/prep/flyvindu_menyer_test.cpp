@@ -120,6 +120,9 @@ TEST_F(Flyvindusmenyer, ResultatlistenErDenSammeSomFraHovedmenyen) {
                                  {(*nokler)[2], Plassholder(3)}}),
               0);
 
+    // The load window opens the flight window again after a change of load:
+    // its entries still answer once.
+    Apne_Flyvindu(kontekst);
     anim->mnu_Resultater->trigger();
     auto& meny = kontekst.Hent<frm_Bakgr_Innles>();
     meny.mnu_Resultater->trigger();
