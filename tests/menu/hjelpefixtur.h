@@ -1,6 +1,5 @@
-// What the tests of the help window and the slide show share: a flight
-// record and the window context over it, the test platform, the event loop
-// run until closed windows are gone, and reading what a text surface holds.
+// What the tests of the help window and the slide show share: the program
+// fixture, and reading what a text surface holds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,28 +17,13 @@
 #include "physics/flytur_data.h"
 #include "platform/tekstflate.h"
 #include "platform/twips.h"
+#include "tests/menu/programfixtur.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
 
-class Hjelpefixtur : public ::testing::Test {
-protected:
-    Hjelpefixtur() {
-        data.Vaer_Fra_Start = true;
-        data.Bakketemp = Bakketemp_Hoy;
-        data.Vindprofil = Vindprofil_Variabel;
-    }
-
-    Flytur_Data data;
-    Programkontekst kontekst{data};
-    Testplattform& tp = testplattform();
-
-    static void Behandle_Hendelser() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-};
+// The program fixture, for the help window and the slide show.
+class Hjelpefixtur : public Programfixtur {};
 
 // The help window's right edge and top on an anchor's (twips).
 inline void Forvent_Justert(const QWidget& hjelp, const twips::Vindusplass& anker) {

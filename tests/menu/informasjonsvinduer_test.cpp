@@ -14,27 +14,18 @@
 #include "menu/frm_oksygen.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "tests/flight/flyvindu.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
 namespace {
 
-class Informasjonsvindu : public ::testing::Test {
+class Informasjonsvindu : public Flyvindu {
 protected:
-    Flytur_Data data;
-    std::unique_ptr<Programkontekst> kontekst;
-    frm_Anim* anim = nullptr;
-
     void SetUp() override {
-        data.Bakketemp = Bakketemp_Hoy;
-        data.Vindprofil = Vindprofil_Variabel;
-        data.Last = 80;
-        kontekst = std::make_unique<Programkontekst>(data);
-        anim = &kontekst->Hent<frm_Anim>();
-        anim->show();
-        QApplication::processEvents();
+        Flyvindu::SetUp();
+        Apne();
     }
-    void TearDown() override { kontekst.reset(); }
 
     static void Rydd() {
         QApplication::processEvents();
@@ -47,7 +38,7 @@ TEST_F(Informasjonsvindu, Om_programmet_fra_flyvinduet_er_modalt_og_sentrert_pa_
     // Wherever the flight window stands, the About window stands in the
     // middle of the screen (1024 × 768 pixels here: 15360 × 11520 twips).
     for (const QPointF& anim_plass : {QPointF(0, 0), QPointF(4500, 3000)}) {
-        twips::Flytt_Vindu(*anim, anim_plass.x(), anim_plass.y());
+        twips::Flytt_Vindu(*vindu, anim_plass.x(), anim_plass.y());
         bool sett = false;
         testplattform().Ved_Modal([&](QWidget* w) {
             sett = true;
@@ -69,7 +60,7 @@ TEST_F(Informasjonsvindu, Om_programmet_fra_flyvinduet_er_modalt_og_sentrert_pa_
             EXPECT_TRUE(om->isVisible());
             QTest::mouseClick(om->cmd_OK, Qt::LeftButton);
         });
-        anim->mnu_Om->trigger();
+        vindu->mnu_Om->trigger();
         EXPECT_TRUE(sett);
         Rydd();
         EXPECT_EQ(kontekst->Lastet<frm_Om_Prog>(), nullptr) << "gone once closed";
@@ -120,9 +111,9 @@ TEST_F(Informasjonsvindu, Om_programmet_har_tittel_versjon_og_rettigheter) {
 
 TEST_F(Informasjonsvindu, Oksygenadvarselen_ligger_midt_over_flyvinduet) {
     for (const QPointF& anim_plass : {QPointF(300, 150), QPointF(5000, 2500)}) {
-        twips::Flytt_Vindu(*anim, anim_plass.x(), anim_plass.y());
+        twips::Flytt_Vindu(*vindu, anim_plass.x(), anim_plass.y());
         frm_oksygen& o = kontekst->Hent<frm_oksygen>();
-        const twips::Vindusplass a = twips::Ytre(*anim);
+        const twips::Vindusplass a = twips::Ytre(*vindu);
         const twips::Vindusplass p = twips::Ytre(o);
         EXPECT_DOUBLE_EQ(p.Width, 5715);
         EXPECT_GE(p.Height, 4020);
@@ -163,14 +154,14 @@ TEST_F(Informasjonsvindu, Oksygenadvarselen_viser_advarselen_og_lukkes_med_Lukk)
 }
 
 TEST_F(Informasjonsvindu, Havarivinduet_dekker_flyvinduet_og_tegner_i_200_ganger_200) {
-    twips::Flytt_Vindu(*anim, 1200, 750);
+    twips::Flytt_Vindu(*vindu, 1200, 750);
     frm_Ny_Plask& p = kontekst->Hent<frm_Ny_Plask>();
     p.show();
     QApplication::processEvents();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Havari"));
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(p.geometry(), anim->geometry());
-    EXPECT_EQ(p.frameGeometry(), anim->frameGeometry());
+    EXPECT_EQ(p.geometry(), vindu->geometry());
+    EXPECT_EQ(p.frameGeometry(), vindu->frameGeometry());
     EXPECT_TRUE(p.pic_Ball_Bilde->isVisible());
     EXPECT_EQ(p.pic_Ball_Bilde->geometry(), twips::Rekt(1770, -15, 5670, 4140));
     EXPECT_FLOAT_EQ(p.ScaleWidth(), 200);

@@ -11,29 +11,22 @@
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
+#include "tests/flight/flyvindu.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
 namespace {
 
-class Sertifikat : public ::testing::Test {
+class Sertifikat : public Flyvindu {
 protected:
-    Flytur_Data data;
-    std::unique_ptr<Programkontekst> kontekst;
-    frm_Anim* anim = nullptr;
-
     void SetUp() override {
-        data.Bakketemp = Bakketemp_Hoy;
+        Flyvindu::SetUp();
         data.Vindprofil = Vindprofil_Jevn;
-        data.Last = 80;
         data.Pilot_Navn = "Kari Nordmann";
-        kontekst = std::make_unique<Programkontekst>(data);
-        anim = &kontekst->Hent<frm_Anim>();
-        anim->show();
-        anim->cmd_nyttForsok->show();
+        Apne();
+        vindu->cmd_nyttForsok->show();
         QApplication::processEvents();
     }
-    void TearDown() override { kontekst.reset(); }
 
     frm_Diplom& Vis() {
         frm_Diplom& d = kontekst->Hent<frm_Diplom>();
@@ -132,10 +125,10 @@ TEST_F(Sertifikat, Viser_pilot_last_temperatur_og_vind) {
 }
 
 TEST_F(Sertifikat, Faste_tekster_og_plass_nede_til_hoyre_pa_flyvinduet) {
-    twips::Flytt_Vindu(*anim, 1800, 600);
+    twips::Flytt_Vindu(*vindu, 1800, 600);
     frm_Diplom& d = Vis();
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
-    const twips::Vindusplass a = twips::Ytre(*anim);
+    const twips::Vindusplass a = twips::Ytre(*vindu);
     const twips::Vindusplass p = twips::Ytre(d);
     EXPECT_DOUBLE_EQ(p.Width, 4815);
     EXPECT_DOUBLE_EQ(p.Height, 6750);
@@ -174,7 +167,7 @@ TEST_F(Sertifikat, Lukk_og_Esc_lukker_og_gir_fokus_til_prov_igjen) {
     for (const bool esc : {false, true}) {
         SCOPED_TRACE(esc ? "Esc" : "Lukk");
         frm_Diplom& d = Vis();
-        anim->txt_Tg1->setFocus();
+        vindu->txt_Tg1->setFocus();
         if (esc)
             QTest::keyClick(&d, Qt::Key_Escape);
         else
@@ -182,7 +175,7 @@ TEST_F(Sertifikat, Lukk_og_Esc_lukker_og_gir_fokus_til_prov_igjen) {
         EXPECT_FALSE(d.isVisible());
         Rydd();
         EXPECT_EQ(kontekst->Lastet<frm_Diplom>(), nullptr) << "closed for good";
-        EXPECT_EQ(anim->focusWidget(), anim->cmd_nyttForsok);
+        EXPECT_EQ(vindu->focusWidget(), vindu->cmd_nyttForsok);
     }
 }
 

@@ -11,30 +11,22 @@
 #include "flight/frm_Anim.h"
 #include "platform/twips.h"
 #include "results/frm_grid.h"
+#include "tests/flight/flyvindu.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
 namespace {
 
-class Loggvindu : public ::testing::Test {
+class Loggvindu : public Flyvindu {
 protected:
-    Flytur_Data data;
-    std::unique_ptr<Programkontekst> kontekst;
-    frm_Anim* anim = nullptr;
-
     void SetUp() override {
-        data.Bakketemp = Bakketemp_Hoy;
-        data.Vindprofil = Vindprofil_Variabel;
-        data.Last = 80;
-        kontekst = std::make_unique<Programkontekst>(data);
-        anim = &kontekst->Hent<frm_Anim>();
-        anim->show();
+        Flyvindu::SetUp();
+        Apne();
         // As after a flight: the end buttons are out.
-        for (QPushButton* k : {anim->cmd_nyttForsok, anim->cmd_Start_Bilde, anim->cmd_Grid, anim->cmd_Avslutt})
+        for (QPushButton* k : {vindu->cmd_nyttForsok, vindu->cmd_Start_Bilde, vindu->cmd_Grid, vindu->cmd_Avslutt})
             k->show();
         QApplication::processEvents();
     }
-    void TearDown() override { kontekst.reset(); }
 
     QStringList Linjer() const {
         return kontekst->Hent<frm_grid>().txt_Resultat->toPlainText().split(QLatin1Char('\n'));
@@ -44,8 +36,8 @@ protected:
 const char* Overskrift = "PILOT      TEMP.     VIND    LAST   TEMP.1  TID 1   TEMP.2  TID 2  RESULTAT   PROPAN";
 
 TEST_F(Loggvindu, Logg_knappen_viser_vinduet_med_overskriften_midt_over_flyvinduet) {
-    twips::Flytt_Vindu(*anim, 2400, 1200);
-    QTest::mouseClick(anim->cmd_Grid, Qt::LeftButton);
+    twips::Flytt_Vindu(*vindu, 2400, 1200);
+    QTest::mouseClick(vindu->cmd_Grid, Qt::LeftButton);
     frm_grid* logg = kontekst->Lastet<frm_grid>();
     ASSERT_NE(logg, nullptr);
     EXPECT_TRUE(logg->isVisible());
@@ -55,7 +47,7 @@ TEST_F(Loggvindu, Logg_knappen_viser_vinduet_med_overskriften_midt_over_flyvindu
     EXPECT_FALSE(logg->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(logg->minimumSize(), logg->maximumSize()) << "fixed border";
 
-    const twips::Vindusplass a = twips::Ytre(*anim);
+    const twips::Vindusplass a = twips::Ytre(*vindu);
     const twips::Vindusplass l = twips::Ytre(*logg);
     EXPECT_DOUBLE_EQ(l.Width, 9225);
     EXPECT_DOUBLE_EQ(l.Left, a.Left + (a.Width - 9225) / 2);
@@ -86,24 +78,24 @@ TEST_F(Loggvindu, Linjer_legges_under_hverandre_og_bevares_mens_vinduet_er_skjul
     EXPECT_FALSE(logg.txt_Resultat->toPlainText().endsWith(QLatin1Char('\n')));
 
     // Shown, closed and shown again: the same window, the same lines.
-    QTest::mouseClick(anim->cmd_Grid, Qt::LeftButton);
+    QTest::mouseClick(vindu->cmd_Grid, Qt::LeftButton);
     QTest::mouseClick(logg.cmd_Lukk, Qt::LeftButton);
-    QTest::mouseClick(anim->cmd_Grid, Qt::LeftButton);
+    QTest::mouseClick(vindu->cmd_Grid, Qt::LeftButton);
     EXPECT_EQ(kontekst->Lastet<frm_grid>(), &logg);
     EXPECT_EQ(Linjer().size(), 3);
 }
 
 TEST_F(Loggvindu, Lukk_skjuler_og_gir_fokus_til_prov_igjen) {
-    QTest::mouseClick(anim->cmd_Grid, Qt::LeftButton);
+    QTest::mouseClick(vindu->cmd_Grid, Qt::LeftButton);
     frm_grid& logg = *kontekst->Lastet<frm_grid>();
-    anim->cmd_Avslutt->setFocus();
+    vindu->cmd_Avslutt->setFocus();
     // Esc leaves the window alone; Enter is "Lukk".
     QTest::keyClick(logg.txt_Resultat, Qt::Key_Escape);
     EXPECT_TRUE(logg.isVisible());
     QTest::keyClick(logg.txt_Resultat, Qt::Key_Return);
     EXPECT_FALSE(logg.isVisible());
     EXPECT_EQ(kontekst->Lastet<frm_grid>(), &logg) << "hidden, not closed";
-    EXPECT_EQ(anim->focusWidget(), anim->cmd_nyttForsok);
+    EXPECT_EQ(vindu->focusWidget(), vindu->cmd_nyttForsok);
 }
 
 }  // namespace
