@@ -50,6 +50,9 @@ frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
     // As the About window: tall enough to show "Lukk" whole.
     twips::Sett_Ytre_Storrelse(*this, Bredde, std::max(Hoyde, Hoyde_For_Knapp(3360 + 390)), twips::Ramme::Med_Tittel);
     setFixedSize(size());
+    // The warning's box reaches a little past the client area of a window
+    // this wide: keep its text inside the window.
+    Label1->setFixedWidth(std::min(Label1->width(), width() - Label1->x()));
 
     // Across the middle of the flight window, a little below its top: a
     // fiftieth of its width down.

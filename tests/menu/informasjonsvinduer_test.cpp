@@ -139,6 +139,7 @@ TEST_F(Informasjonsvindu, Oksygenadvarselen_viser_advarselen_og_lukkes_med_Lukk)
         EXPECT_EQ(o->Label1->font().pixelSize(), Punkt_Til_Piksler(18));
         EXPECT_TRUE(o->Label1->font().bold());
         EXPECT_LE(o->Label1->heightForWidth(o->Label1->width()), o->Label1->height()) << "the warning fits its box";
+        EXPECT_LE(o->Label1->geometry().right(), o->rect().right()) << "and its box fits the window";
         EXPECT_EQ(o->Image1->geometry(), twips::Rekt(0, 0, 2115, 4035));
         EXPECT_EQ(o->Image2->geometry(), twips::Rekt(3120, 120, 1110, 930));
         EXPECT_FALSE(o->Image1->pixmap().isNull());
