@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QSvgRenderer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -17,7 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/menu/svgbilde.h"
+
 namespace {
+
+using svevelab::Les_Svg;
+using svevelab::Svg_Lest;
+using svevelab::Tegn_Svg;
 
 struct Bilde {
     const char* navn;
@@ -59,27 +64,6 @@ void PrintTo(const Bilde& b, std::ostream* ut) { *ut << b.navn; }
 
 QString Sti(const std::string& navn) { return QString::fromStdString(":/bilder/" + navn); }
 
-// Warnings QtSvg gives while it reads a picture (unknown elements, links it
-// cannot resolve): a picture that needs them does not look as drawn.
-std::vector<QString> svg_advarsler;
-
-void Samle_Svg_Advarsler(QtMsgType, const QMessageLogContext& kontekst, const QString& tekst) {
-    if (kontekst.category && QByteArray(kontekst.category).startsWith("qt.svg"))
-        svg_advarsler.push_back(tekst);
-}
-
-// The picture drawn at its own size times skala onto the given background.
-QImage Tegn(const std::string& navn, double skala = 1.0, QColor bakgrunn = Qt::transparent) {
-    QSvgRenderer gjengiver(Sti(navn));
-    const QSize storrelse = gjengiver.defaultSize() * skala;
-    QImage bilde(storrelse, QImage::Format_ARGB32);
-    bilde.fill(bakgrunn);
-    QPainter maler(&bilde);
-    maler.setRenderHint(QPainter::Antialiasing);
-    gjengiver.render(&maler);
-    maler.end();
-    return bilde;
-}
 
 // Darkest pixel (grey level 0..255) inside a rectangle.
 int Morkeste(const QImage& bilde, const QRect& omrade) {
@@ -96,23 +80,19 @@ TEST_P(Hvert_Bilde, Leses_Uten_Advarsler_Og_Har_Sin_Storrelse) {
     const Bilde b = GetParam();
     ASSERT_TRUE(QFile::exists(Sti(b.navn))) << b.navn << " is not among the compiled-in resources";
 
-    svg_advarsler.clear();
-    const QtMessageHandler forrige = qInstallMessageHandler(Samle_Svg_Advarsler);
-    QSvgRenderer gjengiver(Sti(b.navn));
-    qInstallMessageHandler(forrige);
-
-    ASSERT_TRUE(gjengiver.isValid());
-    EXPECT_TRUE(svg_advarsler.empty()) << "first warning: " << svg_advarsler.front().toStdString();
-    EXPECT_EQ(gjengiver.defaultSize(), QSize(b.bredde, b.hoyde));
+    const Svg_Lest lest = Les_Svg(Sti(b.navn));
+    ASSERT_TRUE(lest.gyldig);
+    EXPECT_TRUE(lest.advarsler.empty()) << "first warning: " << lest.advarsler.front().toStdString();
+    EXPECT_EQ(lest.storrelse, QSize(b.bredde, b.hoyde));
     // Drawn in pixels of that size, so that the windows' layout lines up.
-    EXPECT_EQ(gjengiver.viewBoxF(), QRectF(0, 0, b.bredde, b.hoyde));
+    EXPECT_EQ(lest.boks, QRectF(0, 0, b.bredde, b.hoyde));
 }
 
 TEST_P(Hvert_Bilde, Tegner_Noe_I_Begge_Storrelser) {
     const Bilde b = GetParam();
     for (double skala : {1.0, 2.0}) {
         SCOPED_TRACE(skala);
-        const QImage bilde = Tegn(b.navn, skala);
+        const QImage bilde = Tegn_Svg(Sti(b.navn), skala);
         std::map<QRgb, int> antall;
         for (int y = 0; y < bilde.height(); ++y)
             for (int x = 0; x < bilde.width(); ++x) ++antall[bilde.pixel(x, y)];
@@ -147,7 +127,7 @@ TEST(Bilder, Bakgrunnsfarger_Som_Vinduene_Venter) {
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(std::string(t.navn) + " at " + std::to_string(t.punkt.x()) + "," + std::to_string(t.punkt.y()));
-        EXPECT_EQ(Tegn(t.navn).pixel(t.punkt), t.farge);
+        EXPECT_EQ(Tegn_Svg(Sti(t.navn)).pixel(t.punkt), t.farge);
     }
 }
 
@@ -178,7 +158,7 @@ TEST(Bilder, Lyst_Under_Tekst_Vinduene_Legger_Over) {
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(std::string(t.navn) + ": " + t.hva);
-        EXPECT_GE(Morkeste(Tegn(t.navn, 1.0, Qt::white), t.omrade), t.lysest_morke);
+        EXPECT_GE(Morkeste(Tegn_Svg(Sti(t.navn), 1.0, Qt::white), t.omrade), t.lysest_morke);
     }
 }
 
@@ -197,7 +177,7 @@ TEST(Bilder, Hjorneornamentene_Ligger_I_Sitt_Hjorne) {
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.navn);
-        const QImage bilde = Tegn(t.navn);
+        const QImage bilde = Tegn_Svg(Sti(t.navn));
         double sum = 0, sx = 0, sy = 0;
         for (int y = 0; y < bilde.height(); ++y)
             for (int x = 0; x < bilde.width(); ++x) {
@@ -224,7 +204,7 @@ TEST(Bilder, Hjorneornamentene_Ligger_I_Sitt_Hjorne) {
 // everything dark right of it and above the ground line belongs to an arrow,
 // and each band of such rows is one arrow.
 std::vector<int> Pilelengder(const std::string& navn) {
-    const QImage bilde = Tegn(navn, 2.0, Qt::white);
+    const QImage bilde = Tegn_Svg(Sti(navn), 2.0, Qt::white);
     const auto mork = [&](int x, int y) { return qGray(bilde.pixel(x, y)) < 80; };
     const int over_bakken = 2 * 83;
     int akse = 0, flest = -1;

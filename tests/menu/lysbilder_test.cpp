@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
@@ -21,7 +20,13 @@
 
 #include "platform/twips.h"
 
+#include "tests/menu/svgbilde.h"
+
 namespace {
+
+using svevelab::Les_Svg;
+using svevelab::Svg_Lest;
+using svevelab::Tegn_Svg;
 
 struct Lysbilde {
     const char* navn;
@@ -46,26 +51,6 @@ QSize Piksler(const Lysbilde& b) {
     return {svevelab::twips::Piksler(b.bredde_twips), svevelab::twips::Piksler(b.hoyde_twips)};
 }
 
-// What QtSvg complains about while reading (elements it does not know, links
-// it cannot follow): a picture that needs those does not look as drawn.
-std::vector<QString> svg_advarsler;
-
-void Samle_Svg_Advarsler(QtMsgType, const QMessageLogContext& kontekst, const QString& tekst) {
-    if (kontekst.category && QByteArray(kontekst.category).startsWith("qt.svg"))
-        svg_advarsler.push_back(tekst);
-}
-
-// The picture drawn at its own size times skala onto a transparent sheet.
-QImage Tegn(const std::string& navn, double skala) {
-    QSvgRenderer gjengiver(Sti(navn));
-    QImage bilde(gjengiver.defaultSize() * skala, QImage::Format_ARGB32);
-    bilde.fill(Qt::transparent);
-    QPainter maler(&bilde);
-    maler.setRenderHint(QPainter::Antialiasing);
-    gjengiver.render(&maler);
-    maler.end();
-    return bilde;
-}
 
 // The parts of a picture's source that matter for how Qt draws it.
 struct Kilde {
@@ -105,18 +90,14 @@ TEST_P(Hvert_Lysbilde, Leses_Uten_Advarsler_I_Rammens_Storrelse) {
     const Lysbilde b = GetParam();
     ASSERT_TRUE(QFile::exists(Sti(b.navn))) << b.navn << " is not among the compiled-in resources";
 
-    svg_advarsler.clear();
-    const QtMessageHandler forrige = qInstallMessageHandler(Samle_Svg_Advarsler);
-    QSvgRenderer gjengiver(Sti(b.navn));
-    qInstallMessageHandler(forrige);
-
-    ASSERT_TRUE(gjengiver.isValid());
-    EXPECT_TRUE(svg_advarsler.empty()) << "first warning: " << svg_advarsler.front().toStdString();
+    const Svg_Lest lest = Les_Svg(Sti(b.navn));
+    ASSERT_TRUE(lest.gyldig);
+    EXPECT_TRUE(lest.advarsler.empty()) << "first warning: " << lest.advarsler.front().toStdString();
     const QSize storrelse = Piksler(b);
-    EXPECT_EQ(gjengiver.defaultSize().width(), storrelse.width());
-    EXPECT_EQ(gjengiver.defaultSize().height(), storrelse.height());
+    EXPECT_EQ(lest.storrelse.width(), storrelse.width());
+    EXPECT_EQ(lest.storrelse.height(), storrelse.height());
     // Drawn in pixels of that size: a different view box would stretch it.
-    const QRectF boks = gjengiver.viewBoxF();
+    const QRectF boks = lest.boks;
     EXPECT_EQ(boks, QRectF(QPointF(0, 0), QSizeF(storrelse)))
         << "view box " << boks.x() << "," << boks.y() << " " << boks.width() << "x" << boks.height();
 }
@@ -125,7 +106,7 @@ TEST_P(Hvert_Lysbilde, Fyller_Hele_Rammen_Og_Er_Et_Bilde) {
     const Lysbilde b = GetParam();
     for (double skala : {1.0, 2.0}) {
         SCOPED_TRACE(skala);
-        const QImage bilde = Tegn(b.navn, skala);
+        const QImage bilde = Tegn_Svg(Sti(b.navn), skala);
         ASSERT_FALSE(bilde.isNull());
         std::map<QRgb, int> antall;
         int gjennomsiktige = 0;
