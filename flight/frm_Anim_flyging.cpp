@@ -1,7 +1,6 @@
 // The playback: every tick of tmr_Main (200 ms) shows the next point of the
 // computed track, ten seconds of flight, and decides whether the phase or
 // the whole flight has ended.
-#include <cmath>
 
 #include "flight/frm_Anim.h"
 #include "physics/ballongmodell.h"
@@ -45,18 +44,15 @@ void frm_Anim::tmr_Main_Timer() {
 
     txt_Tg3->setText(QString::fromStdString(Format_Heltall(p.Temp)));
 
-    const double sekunder = std::nearbyint(static_cast<double>(p.Tid_Total));
-    const double minutter = std::floor(sekunder / 60);
-    lbl_New_Clock->setText(
-        QString::fromStdString(Tall_Tekst(minutter) + ":" + Tall_Tekst(sekunder - minutter * 60)));
+    const Flytid_Tekst tid = Flytid(p.Tid_Total);
+    lbl_New_Clock->setText(QString::fromStdString(tid.Minutter + ":" + tid.Sekunder));
 
     const double propan = static_cast<double>(p.Energi) / Brennverdi_Propan;
     PropanFlaske_Verdi(static_cast<float>(Full_Propantank - propan));
     Forbruk_Verdi(static_cast<float>(propan * 1000 / static_cast<double>(data.Last)));
 
-    if (p.Kode != Kode_Flyr) img_Flamme_Box->hide();
-
     if (p.Kode != Kode_Flyr) {
+        img_Flamme_Box->hide();
         Flyturen_Slutt(p);
     } else if (Fase == 1 && Steg_Nr >= Antall_Steg_Fase1) {
         // The phase-2 plan is the pupil's next move.

@@ -25,13 +25,6 @@ void Vis_Utfall_Melding(int kode) {
                         QStringLiteral(" "));
 }
 
-// "23min  40s": minutes and seconds of the flight, each with its sign place.
-std::string Flytid_Tekst(float tid_total) {
-    const double sekunder = std::nearbyint(static_cast<double>(tid_total));
-    const double minutter = std::floor(sekunder / 60);
-    return Tall_Tekst(minutter) + "min " + Tall_Tekst(sekunder - minutter * 60) + "s";
-}
-
 }  // namespace
 
 void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
@@ -63,7 +56,8 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         frm_Diplom& diplom = kontekst.Hent<frm_Diplom>();
         diplom.lbl_Propan_Verdi->setText(QString::fromStdString(propantekst));
         diplom.lbl_Propan_Verdi->adjustSize();
-        diplom.lbl_Tid->setText(QString::fromStdString(Flytid_Tekst(p.Tid_Total)));
+        const Flytid_Tekst tid = Flytid(p.Tid_Total);
+        diplom.lbl_Tid->setText(QString::fromStdString(tid.Minutter + "min " + tid.Sekunder + "s"));
         diplom.lbl_Tid->adjustSize();
         diplom.show();
         diplom.raise();

@@ -204,6 +204,12 @@ std::string Format_Poeng(double tall, std::string_view desimaltegn) {
     return (a.negativ ? "-" : "") + heltall + std::string(desimaltegn) + desimaler;
 }
 
+Flytid_Tekst Flytid(float tid_total) {
+    const double sekunder = std::nearbyint(static_cast<double>(tid_total));
+    const double minutter = std::floor(sekunder / 60);
+    return {Tall_Tekst(minutter), Tall_Tekst(sekunder - minutter * 60)};
+}
+
 std::string Mellomrom(int n) {
     std::string svar;
     for (int i = 0; i < n; ++i) svar += ' ';

@@ -35,6 +35,15 @@ std::string Format_0_0(double tall, std::string_view desimaltegn);
 std::string Format_Heltall(double tall);
 std::string Format_Poeng(double tall, std::string_view desimaltegn);
 
+// A flight time (s since lift-off) as whole minutes and seconds, each in
+// plain number text with its sign place: 1420 s gives " 23" and " 40". The
+// seconds are rounded to the nearest (ties to even) before they are split.
+struct Flytid_Tekst {
+    std::string Minutter;
+    std::string Sekunder;
+};
+Flytid_Tekst Flytid(float tid_total);
+
 // n spaces; the empty text when n < 1.
 std::string Mellomrom(int n);
 

@@ -214,6 +214,25 @@ TEST(Tallformat, UendeligOgNanGirTomTekst) {
     }
 }
 
+TEST(Flytid, MinutterOgSekunderMedFortegnsplass) {
+    struct Tilfelle {
+        float tid;
+        const char* minutter;
+        const char* sekunder;
+    };
+    const Tilfelle tilfeller[] = {
+        {0, " 0", " 0"},       {180, " 3", " 0"},     {760, " 12", " 40"},
+        {1420, " 23", " 40"}, {2745, " 45", " 45"}, {3720, " 62", " 0"},
+        {59.5f, " 1", " 0"},   // rounded before the split, ties to even
+        {58.5f, " 0", " 58"},
+    };
+    for (const auto& t : tilfeller) {
+        const Flytid_Tekst tekst = Flytid(t.tid);
+        EXPECT_EQ(tekst.Minutter, t.minutter) << t.tid;
+        EXPECT_EQ(tekst.Sekunder, t.sekunder) << t.tid;
+    }
+}
+
 TEST(Mellomrom, NMellomromEllerTomt) {
     EXPECT_EQ(Mellomrom(0), "");
     EXPECT_EQ(Mellomrom(-3), "");
