@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagrams/diagramkurver.h"
+#include "physics/ballongmodell.h"
 #include "physics/flytur_data.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -369,7 +370,7 @@ Diagrambilde Tegn_Loftdiagram(QSize storrelse) {
     const double bredde = mal.horizontalAdvance(QStringLiteral("Utetemp."));
     auto kurve_y = [&](float bakketemp, double x_px) {
         const double grader = t.Fra_X(x_px);
-        return t.P(grader, Loftevne(bakketemp, grader + 273.0)).y();
+        return t.P(grader, Loefteevne(bakketemp, grader + 273.0)).y();
     };
     const double varm_x = 0.71 * t.B();
     const QPointF varm_plass(varm_x, kurve_y(Bakketemp_Hoy, varm_x) + 0.35 * linje);

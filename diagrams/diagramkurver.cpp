@@ -1,4 +1,5 @@
 #include "diagrams/diagramkurver.h"
+#include "physics/ballongmodell.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace svevelab {
 namespace {
 
 // The air mass of the envelope times temperature (kg K).
-constexpr double Luftmasse_Faktor = 559950.3;
 
 // The diagrams show temperatures as kelvin − 273.
 constexpr double Null_Celsius = 273;
@@ -22,10 +22,6 @@ double Temperaturfall_Per_Km() {
 }
 
 }  // namespace
-
-double Loftevne(double bakketemp, double ballongtemp) {
-    return (1 / bakketemp - 1 / ballongtemp) * Luftmasse_Faktor;
-}
 
 std::vector<Kurvepunkt> Temperaturkurve(float bakketemp) {
     Flytur_Data data;
@@ -69,7 +65,7 @@ std::vector<Kurvepunkt> Vindpiler(int vindprofil) {
 std::vector<Kurvepunkt> Loftkurve(float bakketemp) {
     std::vector<Kurvepunkt> kurve;
     for (int t = 40; t <= 100; ++t)
-        kurve.push_back({static_cast<double>(t), Loftevne(bakketemp, t + Null_Celsius)});
+        kurve.push_back({static_cast<double>(t), Loefteevne(bakketemp, t + Null_Celsius)});
     return kurve;
 }
 

@@ -12,11 +12,6 @@ struct Kurvepunkt {
     double y = 0;
 };
 
-// What the balloon lifts in all (balloon, basket and load, kg) at sea level
-// on a day with ground temperature `bakketemp` when the envelope holds
-// `ballongtemp` (both kelvin).
-double Loftevne(double bakketemp, double ballongtemp);
-
 // Outside temperature (°C, x) against height (km, y) for a ground temperature
 // in kelvin: a point every 0.5 °C from the ground up to 20 °C colder.
 std::vector<Kurvepunkt> Temperaturkurve(float bakketemp);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "physics/atmosfaere.h"
+#include "physics/ballongmodell.h"
 #include "physics/bane.h"
 #include "platform/skrift.h"
 
@@ -20,7 +21,6 @@ namespace svevelab {
 namespace {
 
 // The lift of the envelope at sea level, kg·K (the load check uses it too).
-constexpr double Luftmasse_Faktor = 559950.3;
 
 const QColor Rod(255, 0, 0);
 const QColor Gronn(8, 128, 16);  // phase 2, as on the temperature curve
@@ -80,14 +80,6 @@ double Tekst_Med_Grader(QPainter& maler, double x, double y, const QString& for_
 }
 
 }  // namespace
-
-double Loefteevne(double temp_c, double bakketemp) {
-    return (1 / bakketemp - 1 / (temp_c + 273)) * Luftmasse_Faktor;
-}
-
-double Temperatur_For_Loeft(double kg, double bakketemp) {
-    return 1 / (1 / bakketemp - kg / Luftmasse_Faktor) - 273;
-}
 
 // ---------------------------------------------------------------------------
 // The small lift diagram.
@@ -157,7 +149,7 @@ QImage Tegn_Loeftdiagram_Lite() {
     } kurver[] = {{Bakketemp_Hoy, Rod}, {Bakketemp_Lav, Bla}};
     for (const auto& kurve : kurver) {
         QPolygonF linje;
-        for (int t = 40; t <= 100; ++t) linje << QPointF(akser.X(t), akser.Y(Loefteevne(t, kurve.bakketemp)));
+        for (int t = 40; t <= 100; ++t) linje << QPointF(akser.X(t), akser.Y(Loefteevne(kurve.bakketemp, t + 273.0)));
         maler.setPen(QPen(kurve.farge, 2));
         maler.drawPolyline(linje);
     }
@@ -177,7 +169,7 @@ QImage Tegn_Loeftdiagram_Lite() {
 
     // The worked example: across from 400 kg to the red curve, then down to
     // the temperature that carries it.
-    const double t_eksempel = Temperatur_For_Loeft(Eksempel_Totalvekt, Eksempel_Bakketemp);
+    const double t_eksempel = Loftetemperatur(Eksempel_Bakketemp, Eksempel_Totalvekt) - 273;
     const QPointF start(p.left(), akser.Y(Eksempel_Totalvekt));
     const QPointF kurvepunkt(akser.X(t_eksempel), akser.Y(Eksempel_Totalvekt));
     const QPointF aksepunkt(akser.X(t_eksempel), p.bottom());

@@ -20,13 +20,6 @@ inline constexpr QSize Faser_Storrelse{518, 318};         // 7770 × 4770
 inline constexpr QSize Loeft_Storrelse{429, 251};         // 6435 × 3765
 inline constexpr QSize Instrumenter_Storrelse{409, 260};  // 6135 × 3900
 
-// What balloon, basket and load together can lift (kg) with the envelope at
-// temp_c (°C) when the ground temperature is bakketemp (K).
-double Loefteevne(double temp_c, double bakketemp);
-// The envelope temperature (°C) that lifts just `kg` at that ground
-// temperature: the inverse of Loefteevne.
-double Temperatur_For_Loeft(double kg, double bakketemp);
-
 // The worked example of the lift-diagram panel: 260 kg of load plus the
 // 140 kg of the balloon itself, on a day with 5 °C on the ground.
 inline constexpr double Eksempel_Totalvekt = 400;

@@ -67,6 +67,14 @@ double Akselerasjon(Flytur_Data& data, std::int16_t fase, double t, double h, do
     return ((oppdrift - motstand) - vekt) * en_over_masse;
 }
 
+double Loefteevne(double bakketemp, double ballongtemp) {
+    return (1 / bakketemp - 1 / ballongtemp) * Luftmasse_Faktor;
+}
+
+double Loftetemperatur(double bakketemp, double kg) {
+    return 1 / (1 / bakketemp - kg / Luftmasse_Faktor);
+}
+
 double Stigefart(double /*t*/, double /*h*/, double v) {
     return v;
 }

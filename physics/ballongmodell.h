@@ -18,6 +18,16 @@ double Akselerasjon(Flytur_Data& data, std::int16_t fase, double t, double h, do
 // Rate of change of height: the vertical speed itself.
 double Stigefart(double t, double h, double v);
 
+// The lift balance at sea-level pressure: what balloon, basket and load can
+// lift together (kg) when the envelope holds `ballongtemp` on a day whose
+// ground temperature is `bakketemp` (both K). The lift diagram draws it and
+// the plan and load checks use it.
+double Loefteevne(double bakketemp, double ballongtemp);
+
+// The envelope temperature (K) that just lifts `kg` in all: the inverse of
+// Loefteevne.
+double Loftetemperatur(double bakketemp, double kg);
+
 // Energy in J the burner spends heating the envelope on the ground from the
 // ground temperature t0 to the phase-1 temperature t1 (both K).
 double Bakkeoppvarming_Energi(float t0, float t1);

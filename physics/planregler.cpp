@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "physics/ballongmodell.h"
 #include "results/tekst.h"
 
 namespace svevelab {
 
 namespace {
 
-constexpr double Luftmasse_Faktor = 559950.3;  // kg K: lift of the envelope at sea level
 constexpr double Ballongvekt = 140;            // kg
 constexpr double Reserve = 30;                 // kg
 constexpr double Konvolutt_Grense = 383.001;   // K, hottest envelope
@@ -39,8 +39,7 @@ Fase1_Svar Sjekk_Fase1(std::string_view txt_Tg1, std::string_view txt_Tid1, floa
 
     // The envelope temperature that just carries balloon and load at the
     // ground, and the 2 degrees more that clear the treetops.
-    const double t_min = 1 / (1 / static_cast<double>(bakketemp) -
-                              (static_cast<double>(last) + Ballongvekt) / Luftmasse_Faktor);
+    const double t_min = Loftetemperatur(bakketemp, static_cast<double>(last) + Ballongvekt);
     const float t_min2 = static_cast<float>(t_min - 273 + 2);
     const float lette = static_cast<float>(static_cast<double>(t_min2) - 2);
 
@@ -139,8 +138,7 @@ Fase2_Svar Sjekk_Fase2(std::string_view txt_Tg2, std::string_view txt_Tid2, floa
 Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp) {
     Last_Svar svar;
     // What the envelope can lift at its hottest, less the balloon and a reserve.
-    const float loft = static_cast<float>(
-        (1 / static_cast<double>(bakketemp) - 1 / Konvolutt_Grense) * Luftmasse_Faktor);
+    const float loft = static_cast<float>(Loefteevne(bakketemp, Konvolutt_Grense));
     const float grense = static_cast<float>(static_cast<double>(loft) - Ballongvekt - Reserve);
 
     // This one box of the program is titled with a trailing space.

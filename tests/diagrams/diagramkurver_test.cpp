@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "diagrams/diagramkurver.h"
+#include "physics/ballongmodell.h"
 #include "physics/atmosfaere.h"
 #include "physics/flytur_data.h"
 #include "physics/planregler.h"
@@ -22,12 +23,12 @@ TEST(Loftevne, GrensenForLastenErLoftetVedVarmesteBallong) {
     };
     for (const Tilfelle& t : {Tilfelle{Bakketemp_Hoy, 382.2023}, Tilfelle{Bakketemp_Lav, 497.0812}}) {
         SCOPED_TRACE(t.bakketemp);
-        const double grense = Loftevne(t.bakketemp, 383.001) - 140 - 30;
+        const double grense = Loefteevne(t.bakketemp, 383.001) - 140 - 30;
         EXPECT_NEAR(grense, t.grense, 5e-4);
     }
     // At 5 °C the load check refuses just above that limit and accepts just
     // below it.
-    const double grense = Loftevne(Bakketemp_Hoy, 383.001) - 170;
+    const double grense = Loefteevne(Bakketemp_Hoy, 383.001) - 170;
     char under[32], over[32];
     std::snprintf(under, sizeof under, "%.2f", grense - 0.005);
     std::snprintf(over, sizeof over, "%.2f", grense + 0.005);

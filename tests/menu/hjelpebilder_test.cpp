@@ -15,6 +15,7 @@
 #include <set>
 
 #include "menu/hjelpebilder.h"
+#include "physics/ballongmodell.h"
 
 namespace svevelab {
 namespace {
@@ -45,26 +46,11 @@ int Antall(const QImage& bilde, const QRect& omrade, const std::function<bool(QR
     return antall;
 }
 
-TEST(Loefteevne, KurvenesEnderSomILoeftdiagrammet) {
-    struct Tilfelle {
-        double temp, bakketemp, kg;
-    };
-    // "about 225 / 513 kg" at 5 °C, "about 340 / 628 kg" at -10 °C.
-    const Tilfelle tilfeller[] = {
-        {40, 278, 225}, {100, 278, 513}, {40, 263, 340}, {100, 263, 628},
-    };
-    for (const auto& t : tilfeller)
-        EXPECT_NEAR(Loefteevne(t.temp, t.bakketemp), t.kg, 1.0) << t.temp << " °C, " << t.bakketemp << " K";
-}
-
-TEST(Loefteevne, EksempeletGirCa73GraderOgErOmvendingenAvKurven) {
-    const double t = Temperatur_For_Loeft(Eksempel_Totalvekt, Eksempel_Bakketemp);
+TEST(Loeftdiagram_Eksempel, GirCa73Grader) {
+    const double t = Loftetemperatur(Eksempel_Bakketemp, Eksempel_Totalvekt) - 273;
     // "ca. 73 °C": the formula gives 73.9.
     EXPECT_GT(t, 73.0);
     EXPECT_LT(t, 74.0);
-    for (const double kg : {225.0, 300.0, 400.0, 513.0})
-        for (const double tg : {263.0, 278.0})
-            EXPECT_NEAR(Loefteevne(Temperatur_For_Loeft(kg, tg), tg), kg, 1e-9);
 }
 
 class Loeftdiagram_Lite : public ::testing::Test {
@@ -84,21 +70,21 @@ TEST_F(Loeftdiagram_Lite, StorrelseOgAkserInnenforBildet) {
 
 TEST_F(Loeftdiagram_Lite, KurveneFolgerLoefteformelen) {
     for (int t = 42; t <= 98; t += 4) {
-        EXPECT_TRUE(Finnes_Naer(bilde, akser.X(t), akser.Y(Loefteevne(t, 278)), 1, Er_Rod))
+        EXPECT_TRUE(Finnes_Naer(bilde, akser.X(t), akser.Y(Loefteevne(278, t + 273.0)), 1, Er_Rod))
             << "rød kurve ved " << t;
-        const double bla = Loefteevne(t, 263);
+        const double bla = Loefteevne(263, t + 273.0);
         if (bla < 595) {
             EXPECT_TRUE(Finnes_Naer(bilde, akser.X(t), akser.Y(bla), 1, Er_Bla)) << "blå kurve ved " << t;
         }
         // Halfway between the curves there is neither.
-        const double midt = (Loefteevne(t, 278) + bla) / 2;
+        const double midt = (Loefteevne(278, t + 273.0) + bla) / 2;
         EXPECT_FALSE(Finnes_Naer(bilde, akser.X(t), akser.Y(midt), 2, Er_Rod)) << t;
         EXPECT_FALSE(Finnes_Naer(bilde, akser.X(t), akser.Y(midt), 2, Er_Bla)) << t;
     }
 }
 
 TEST_F(Loeftdiagram_Lite, EksempeletGaarFra400KgTilKurvenOgNedTilTemperaturen) {
-    const double t = Temperatur_For_Loeft(Eksempel_Totalvekt, Eksempel_Bakketemp);
+    const double t = Loftetemperatur(Eksempel_Bakketemp, Eksempel_Totalvekt) - 273;
     const double y400 = akser.Y(400);
     // Across at 400 kg from the lift axis towards the curve ...
     for (const double temp : {42.0, 50.0, 60.0, 70.0})

@@ -106,5 +106,25 @@ TEST(Ballongmodell, Bakkeoppvarming) {
     EXPECT_GT(Bakkeoppvarming_Energi(263, 323), Bakkeoppvarming_Energi(278, 323));
 }
 
+TEST(Loefteevne, KurvenesEnderSomILoeftdiagrammet) {
+    struct Tilfelle {
+        double temp, bakketemp, kg;
+    };
+    // "about 225 / 513 kg" at 5 °C, "about 340 / 628 kg" at -10 °C.
+    const Tilfelle tilfeller[] = {
+        {40, 278, 225}, {100, 278, 513}, {40, 263, 340}, {100, 263, 628},
+    };
+    for (const auto& t : tilfeller)
+        EXPECT_NEAR(Loefteevne(t.bakketemp, t.temp + 273), t.kg, 1.0) << t.temp << " °C, " << t.bakketemp << " K";
+}
+
+TEST(Loefteevne, LoftetemperaturenErOmvendingenAvKurven) {
+    for (const double kg : {225.0, 300.0, 400.0, 513.0})
+        for (const double tg : {263.0, 278.0})
+            EXPECT_NEAR(Loefteevne(tg, Loftetemperatur(tg, kg)), kg, 1e-9);
+    // With 80 kg of load at 5 °C the balloon just lifts at about 312.09 K.
+    EXPECT_NEAR(Loftetemperatur(278, 80 + 140), 312.09, 0.01);
+}
+
 }  // namespace
 }  // namespace svevelab
