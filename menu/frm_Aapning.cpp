@@ -26,14 +26,6 @@ QLabel* Lag_Etikett(QWidget* forelder, const QString& tekst, double x, double y,
     return etikett;
 }
 
-// Left (or Top) of a window centred on the screen: the free space rounded to
-// a whole twip (a half to the even neighbour), halved with the remainder
-// dropped.
-double Sentrert(double skjerm, double vindu) {
-    const auto fritt = static_cast<long long>(std::nearbyint(skjerm - vindu));
-    return static_cast<double>(fritt / 2);
-}
-
 }  // namespace
 
 frm_Aapning::frm_Aapning(Programkontekst& k) : kontekst(k), data(k.data) {
@@ -83,8 +75,7 @@ void frm_Aapning::Form_Load() {
     Pause_Ms = 2000;
     lbl_CopyRight->setText(QString::fromUtf8(Rettighetstekst));
 
-    twips::Flytt_Vindu(*this, Sentrert(twips::Skjermbredde(), Bredde),
-                       Sentrert(twips::Skjermhoyde(), Hoyde));
+    twips::Sentrer_Pa_Skjermen(*this);
 
     data.Vaer_Fra_Start = true;
     if (data.Bakketemp == 0) data.Bakketemp = Bakketemp_Hoy;

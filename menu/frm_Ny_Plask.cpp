@@ -31,8 +31,7 @@ frm_Ny_Plask::frm_Ny_Plask(Programkontekst& kontekst_)
         hoyde = std::nearbyint(a.Height);
     }
     twips::Sett_Ytre_Storrelse(*this, bredde, hoyde, twips::Ramme::Med_Tittel);
-    const auto halv = [](double fritt) { return static_cast<double>(static_cast<long long>(std::nearbyint(fritt)) / 2); };
-    twips::Flytt_Vindu(*this, halv(twips::Skjermbredde() - bredde), halv(twips::Skjermhoyde() - hoyde));
+    twips::Sentrer_Pa_Skjermen(*this);
     Dekk_Flyvinduet();
     // 3. The 200 × 200 scale is this window's for good (ScaleWidth/Height).
     Tilpass_Tegning();

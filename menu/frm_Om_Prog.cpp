@@ -96,9 +96,7 @@ frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
 
     // 1. Centred on the screen: the free width to a whole number of twips
     // (halves to even), then halved with the remainder dropped.
-    const auto halv = [](double fritt) { return static_cast<double>(static_cast<long long>(std::nearbyint(fritt)) / 2); };
-    const twips::Vindusplass ytre = twips::Ytre(*this);
-    twips::Flytt_Vindu(*this, halv(twips::Skjermbredde() - ytre.Width), halv(twips::Skjermhoyde() - ytre.Height));
+    twips::Sentrer_Pa_Skjermen(*this);
 
     // 2.
     lbl_Copyright->setText(QString::fromUtf8(Rettighetstekst));

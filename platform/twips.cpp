@@ -122,4 +122,10 @@ double Skjermhoyde() {
     return Fra_Piksler(plattform().Skjerm().height());
 }
 
+void Sentrer_Pa_Skjermen(QWidget& vindu) {
+    const auto halv = [](double fritt) { return static_cast<double>(std::llrint(fritt) / 2); };
+    const Vindusplass ytre = Ytre(vindu);
+    Flytt_Vindu(vindu, halv(Skjermbredde() - ytre.Width), halv(Skjermhoyde() - ytre.Height));
+}
+
 }  // namespace svevelab::twips

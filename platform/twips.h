@@ -64,4 +64,9 @@ void Flytt_Vindu(QWidget& vindu, double left, double top);
 double Skjermbredde();
 double Skjermhoyde();
 
+// Centres a top-level window on the screen the whole-twips way: the free
+// width (or height) rounded to a whole twip, a half to the even neighbour,
+// then halved with the remainder dropped.
+void Sentrer_Pa_Skjermen(QWidget& vindu);
+
 }  // namespace svevelab::twips

@@ -140,5 +140,27 @@ TEST(Twips, SkjermenITwipsFraPlattformen) {
     EXPECT_DOUBLE_EQ(twips::Skjermhoyde(), 11520.0);
 }
 
+TEST(Twips, SentreringPaSkjermenIHeleTwips) {
+    // Screen 15360 × 11520 twips. The free space goes to a whole twip (a half
+    // to the even neighbour), then is halved with the remainder dropped.
+    struct Tilfelle {
+        double bredde, hoyde, left, top;
+    };
+    const Tilfelle tilfeller[] = {
+        {7515, 5010, 3922, 3255},      // free 7845 and 6510
+        {7260.5, 5054.5, 4050, 3233},  // free 8099.5 → 8100, 6465.5 → 6466
+        {7261.5, 5055.5, 4049, 3232},  // free 8098.5 → 8098, 6464.5 → 6464
+        {16000, 12000, -320, -240},    // larger than the screen: placed there anyway
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.bredde);
+        QWidget vindu;
+        twips::Sett_Ytre_Storrelse(vindu, t.bredde, t.hoyde, Ramme::Med_Tittel);
+        twips::Sentrer_Pa_Skjermen(vindu);
+        EXPECT_DOUBLE_EQ(twips::Ytre(vindu).Left, t.left);
+        EXPECT_DOUBLE_EQ(twips::Ytre(vindu).Top, t.top);
+    }
+}
+
 }  // namespace
 }  // namespace svevelab
