@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "menu/frm_Aapning.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "platform/qt_plattform.h"
 
 int main(int argc, char* argv[]) {

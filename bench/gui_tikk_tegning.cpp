@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "flight/frm_Anim.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "platform/qt_plattform.h"
 #include "platform/skrift.h"
 

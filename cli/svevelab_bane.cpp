@@ -15,7 +15,7 @@
 #include "physics/ballongmodell.h"
 #include "physics/flytur_data.h"
 #include "physics/planregler.h"
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "diagrams/diagrambilder.h"
 #include "menu/frm_Bakgr_Innles.h"
-#include "menu/vindusramme.h"
-#include "menu/vis_vindu.h"
+#include "ui/vindusramme.h"
+#include "ui/vis_vindu.h"
 #include "platform/skrift.h"
 #include "prep/frm_LesMasse.h"
 

@@ -14,7 +14,7 @@
 #include <array>
 #include <optional>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "platform/twips.h"
 
 namespace svevelab {

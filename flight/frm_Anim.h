@@ -28,7 +28,7 @@
 #include "flight/kontroller.h"
 #include "flight/scenebilder.h"
 #include "flight/scenekart.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "physics/bane.h"
 #include "physics/flytur_data.h"
 

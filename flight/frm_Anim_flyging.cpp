@@ -5,7 +5,7 @@
 #include "flight/frm_Anim.h"
 #include "physics/ballongmodell.h"
 #include "platform/plattform.h"
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 

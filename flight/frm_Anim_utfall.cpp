@@ -7,14 +7,14 @@
 #include "flight/frm_Anim.h"
 #include "menu/frm_Ny_Plask.h"
 #include "menu/frm_oksygen.h"
-#include "menu/resultater.h"
+#include "results/resultater.h"
 #include "platform/plattform.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
-#include "results/logglinje.h"
-#include "results/poeng.h"
-#include "results/tekst.h"
+#include "score/logglinje.h"
+#include "score/poeng.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "menu/frm_Bakgr_Innles.h"
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

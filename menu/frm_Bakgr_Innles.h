@@ -11,8 +11,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "menu/programkontekst.h"
-#include "menu/vindusramme.h"
+#include "ui/programkontekst.h"
+#include "ui/vindusramme.h"
 #include "platform/tekstflate.h"
 #include "platform/twips.h"
 

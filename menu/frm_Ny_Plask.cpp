@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "flight/frm_Anim.h"
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 #include "platform/twips.h"
 
 namespace svevelab {

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

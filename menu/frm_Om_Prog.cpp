@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "menu/frm_Aapning.h"
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "menu/dokumenter.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "platform/plattform.h"
 
 namespace svevelab {

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "platform/mediekontroll.h"
 #include "platform/plattform.h"
 #include "platform/twips.h"

@@ -5,7 +5,7 @@
 
 #include "menu/hjelpebilder.h"
 #include "menu/hjelpetekster.h"
-#include "menu/vis_vindu.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "menu/bilderamme.h"
-#include "menu/programkontekst.h"
+#include "ui/bilderamme.h"
+#include "ui/programkontekst.h"
 #include "platform/tekstflate.h"
 #include "platform/twips.h"
 

@@ -11,7 +11,7 @@
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/hjelpebilder.h"
 #include "menu/lysbildetekster.h"
-#include "menu/vis_vindu.h"
+#include "ui/vis_vindu.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"

@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdint>
 
-#include "menu/bilderamme.h"
-#include "menu/programkontekst.h"
+#include "ui/bilderamme.h"
+#include "ui/programkontekst.h"
 #include "platform/tekstflate.h"
 
 namespace svevelab {

@@ -6,7 +6,7 @@
 
 #include "flight/frm_Anim.h"
 #include "menu/frm_Om_Prog.h"
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"

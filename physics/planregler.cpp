@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "physics/ballongmodell.h"
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 

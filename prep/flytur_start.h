@@ -3,7 +3,7 @@
 // "Pilot-data".
 #pragma once
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 // results list.
 #pragma once
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

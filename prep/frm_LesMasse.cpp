@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 #include "physics/planregler.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"

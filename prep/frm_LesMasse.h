@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "menu/programkontekst.h"
-#include "menu/vindusramme.h"
+#include "ui/programkontekst.h"
+#include "ui/vindusramme.h"
 
 namespace svevelab {
 

@@ -1,8 +1,8 @@
 #include "prep/frm_Sjekkliste.h"
 
 #include "menu/frm_Bakgr_Innles.h"
-#include "menu/ressursbilde.h"
-#include "menu/vis_vindu.h"
+#include "ui/ressursbilde.h"
+#include "ui/vis_vindu.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"

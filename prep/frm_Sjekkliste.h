@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

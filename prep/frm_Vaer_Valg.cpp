@@ -2,8 +2,8 @@
 
 #include "diagrams/frm_Diagram.h"
 #include "menu/frm_Bakgr_Innles.h"
-#include "menu/ressursbilde.h"
-#include "menu/vis_vindu.h"
+#include "ui/ressursbilde.h"
+#include "ui/vis_vindu.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 

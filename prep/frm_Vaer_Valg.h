@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "menu/programkontekst.h"
-#include "menu/vindusramme.h"
+#include "ui/programkontekst.h"
+#include "ui/vindusramme.h"
 
 namespace svevelab {
 

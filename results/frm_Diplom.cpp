@@ -3,11 +3,11 @@
 #include <QPalette>
 
 #include "flight/frm_Anim.h"
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 

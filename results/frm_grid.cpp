@@ -7,7 +7,7 @@
 #include "flight/frm_Anim.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
-#include "results/logglinje.h"
+#include "score/logglinje.h"
 
 namespace svevelab {
 

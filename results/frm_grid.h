@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "flight/frm_Anim.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "physics/flytur_data.h"
 
 namespace svevelab {

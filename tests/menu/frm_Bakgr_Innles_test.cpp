@@ -11,10 +11,10 @@
 #include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
-#include "menu/resultater.h"
+#include "results/resultater.h"
 #include "platform/skrift.h"
-#include "results/poeng.h"
-#include "results/profilfil.h"
+#include "score/poeng.h"
+#include "text/profilfil.h"
 #include "tests/menu/programfixtur.h"
 
 namespace svevelab {

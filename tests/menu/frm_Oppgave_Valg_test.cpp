@@ -12,7 +12,7 @@
 
 #include "menu/dokumenter.h"
 #include "menu/frm_Oppgave_Valg.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {

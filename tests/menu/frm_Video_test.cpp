@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "menu/frm_Video.h"
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "platform/mediekontroll.h"
 #include "platform/twips.h"
 #include "tests/support/test_plattform.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "physics/flytur_data.h"
 #include "platform/tekstflate.h"
 #include "platform/twips.h"

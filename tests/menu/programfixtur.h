@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 #include "physics/flytur_data.h"
 #include "platform/twips.h"
 #include "tests/support/test_plattform.h"

@@ -6,12 +6,12 @@
 #include "diagrams/frm_Diagram.h"
 #include "flight/frm_Anim.h"
 #include "menu/frm_Bakgr_Innles.h"
-#include "menu/resultater.h"
+#include "results/resultater.h"
 #include "prep/flyvindu.h"
 #include "prep/frm_LesMasse.h"
 #include "prep/frm_Vaer_Valg.h"
-#include "results/poeng.h"
-#include "results/profilfil.h"
+#include "score/poeng.h"
+#include "text/profilfil.h"
 #include "tests/menu/programfixtur.h"
 
 namespace svevelab {

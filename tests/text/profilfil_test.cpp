@@ -1,6 +1,6 @@
 // The profile file: reading and writing single keys the Windows way, with
 // Windows-1252 on disk, and replacing the file without ever tearing it.
-#include "results/profilfil.h"
+#include "text/profilfil.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/results/midlertidig_mappe.h"
+#include "tests/support/midlertidig_mappe.h"
 
 namespace svevelab {
 namespace {

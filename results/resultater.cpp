@@ -1,11 +1,11 @@
-#include "menu/resultater.h"
+#include "results/resultater.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include "platform/plattform.h"
-#include "results/resultatliste.h"
+#include "score/resultatliste.h"
 
 namespace svevelab {
 

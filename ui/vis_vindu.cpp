@@ -1,4 +1,4 @@
-#include "menu/vis_vindu.h"
+#include "ui/vis_vindu.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 #include <cfloat>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "menu/ressursbilde.h"
+#include "ui/ressursbilde.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,9 +1,9 @@
-#include "results/profilfil.h"
+#include "text/profilfil.h"
 
 #include <optional>
 
-#include "results/fil.h"
-#include "results/tegnsett.h"
+#include "text/fil.h"
+#include "text/tegnsett.h"
 
 namespace svevelab {
 

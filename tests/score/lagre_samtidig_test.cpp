@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "results/poeng.h"
-#include "results/profilfil.h"
-#include "tests/results/midlertidig_mappe.h"
+#include "score/poeng.h"
+#include "text/profilfil.h"
+#include "tests/support/midlertidig_mappe.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "results/poeng.h"
+#include "score/poeng.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) return 1;

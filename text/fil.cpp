@@ -1,4 +1,4 @@
-#include "results/fil.h"
+#include "text/fil.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "menu/programkontekst.h"
+#include "ui/programkontekst.h"
 
 namespace svevelab {
 

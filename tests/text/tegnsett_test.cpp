@@ -1,5 +1,5 @@
 // Windows-1252 on disk, UTF-8 in memory.
-#include "results/tegnsett.h"
+#include "text/tegnsett.h"
 
 #include <gtest/gtest.h>
 

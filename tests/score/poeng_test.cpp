@@ -1,5 +1,5 @@
 // Score, score entry, ranking and storing the top three.
-#include "results/poeng.h"
+#include "score/poeng.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "results/profilfil.h"
-#include "tests/results/midlertidig_mappe.h"
+#include "text/profilfil.h"
+#include "tests/support/midlertidig_mappe.h"
 
 namespace svevelab {
 namespace {

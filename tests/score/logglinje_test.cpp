@@ -1,13 +1,13 @@
 // The lines of the flight log.
-#include "results/logglinje.h"
+#include "score/logglinje.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "results/poeng.h"
-#include "results/tekst.h"
+#include "score/poeng.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 namespace {

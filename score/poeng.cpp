@@ -1,11 +1,11 @@
-#include "results/poeng.h"
+#include "score/poeng.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "results/fil.h"
-#include "results/profilfil.h"
-#include "results/tekst.h"
+#include "text/fil.h"
+#include "text/profilfil.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 

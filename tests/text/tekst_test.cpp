@@ -1,6 +1,6 @@
 // Text routines: reading entry fields, number texts and the format patterns,
 // and texts counted in characters.
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menu/bilderamme.h"
+#include "ui/bilderamme.h"
 
 namespace svevelab {
 

@@ -1,12 +1,12 @@
 // The results list built from the score file.
-#include "results/resultatliste.h"
+#include "score/resultatliste.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "tests/results/midlertidig_mappe.h"
+#include "tests/support/midlertidig_mappe.h"
 
 namespace svevelab {
 namespace {

@@ -1,6 +1,6 @@
-#include "results/logglinje.h"
+#include "score/logglinje.h"
 
-#include "results/tekst.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 

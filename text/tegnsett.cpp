@@ -1,4 +1,4 @@
-#include "results/tegnsett.h"
+#include "text/tegnsett.h"
 
 #include <array>
 #include <cstdint>

@@ -1,13 +1,13 @@
-#include "results/resultatliste.h"
+#include "score/resultatliste.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "results/fil.h"
-#include "results/poeng.h"
-#include "results/profilfil.h"
-#include "results/tekst.h"
+#include "text/fil.h"
+#include "score/poeng.h"
+#include "text/profilfil.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 
