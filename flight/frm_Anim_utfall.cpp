@@ -51,7 +51,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         // cost the pupil the score.
         const std::string post =
             Resultatpost(propantekst, data.Pilot_Navn, plattform().Dagens_Dato().toStdString());
-        Lagre_Resultat(Poengfil_Sti(), data, post);
+        const Lagringsresultat lagret = Lagre_Resultat(Poengfil_Sti(), data, post);
 
         frm_Diplom& diplom = kontekst.Hent<frm_Diplom>();
         diplom.lbl_Propan_Verdi->setText(QString::fromStdString(propantekst));
@@ -62,6 +62,8 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         diplom.show();
         diplom.raise();
         diplom.activateWindow();
+        // The certificate stands; the pupil learns that the score was not kept.
+        Vis_Lagringsfeil(lagret);
     }
 
     Skjul_KjoreData_Ramme();

@@ -21,4 +21,14 @@ void Vis_Resultatliste(const Flytur_Data& data) {
                         QStringLiteral("Tidligere resultater"));
 }
 
+std::string Lagringsfeil_Melding(const Lagringsresultat& resultat) {
+    return "Resultatet ditt ble ikke lagret på resultatlisten: " + Lagringsfeil_Grunn(resultat) + ".";
+}
+
+void Vis_Lagringsfeil(const Lagringsresultat& resultat) {
+    if (!resultat.Feilet()) return;
+    plattform().Melding(QString::fromStdString(Lagringsfeil_Melding(resultat)), Meldingsknapper::OK,
+                        Meldingsikon::Utrop);
+}
+
 }  // namespace svevelab

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "physics/flytur_data.h"
+#include "score/poeng.h"
 
 namespace svevelab {
 
@@ -16,5 +17,12 @@ std::string Poengfil_Sti();
 // The box "Tidligere resultater": the best stored scores of the current
 // weather, with only an OK button and no icon.
 void Vis_Resultatliste(const Flytur_Data& data);
+
+// The text that tells the pupil that a score was not kept, and why.
+std::string Lagringsfeil_Melding(const Lagringsresultat& resultat);
+
+// After a target landing whose score could not be stored: a box with that
+// text, OK and the exclamation icon. Nothing for a store that did not fail.
+void Vis_Lagringsfeil(const Lagringsresultat& resultat);
 
 }  // namespace svevelab

@@ -1,6 +1,8 @@
 #include "score/poeng.h"
 
 #include <bit>
+#include <cerrno>
+#include <new>
 #include <cstdint>
 
 #include "text/fil.h"
@@ -103,16 +105,47 @@ std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& la
     return svar;
 }
 
-void Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
-                    std::string_view ny_post) noexcept {
+namespace {
+
+Lagring Lagring_For_Feilkode(int feilkode) {
+    switch (feilkode) {
+        case EACCES:
+        case EPERM: return Lagring::Ingen_Tilgang;
+        case EROFS: return Lagring::Skrivebeskyttet;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return Lagring::Disken_Er_Full;
+        case EISDIR:
+        case ENXIO: return Lagring::Ikke_Vanlig_Fil;
+        default: return Lagring::Annen_Feil;
+    }
+}
+
+Lagringsresultat Feil(int feilkode) { return {Lagring_For_Feilkode(feilkode), feilkode}; }
+
+}  // namespace
+
+Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
+                                std::string_view ny_post) noexcept {
     try {
         const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
-        if (!nokler) return;
+        if (!nokler) return {Lagring::Ingen_Situasjon, 0};
         // Without the lock another copy could write between our read and
         // our write, and its entry would be lost.
         Fillaas laas(filsti + ".lock");
+        if (!laas.Holdt()) {
+            if (laas.Spesialfil()) return {Lagring::Ikke_Vanlig_Fil, 0};
+            return Feil(laas.Feilkode());
+        }
+        Fjern_Etterlatte_Nyfiler(filsti);
+
         Filinnhold fil = Les_Fil(filsti);
-        if (fil.Status == Lesestatus::Feil) return;  // never overwrite what we cannot read
+        // Never overwrite what we cannot read.
+        if (fil.Status == Lesestatus::Feil) {
+            if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
+            if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
+            return Feil(fil.Feilkode);
+        }
 
         std::array<std::string, 3> lagret;
         for (std::size_t i = 0; i < 3; ++i) {
@@ -124,10 +157,28 @@ void Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
         for (std::size_t i = 0; i < 3; ++i) {
             innhold = Med_Ini_Verdi(innhold, Score_Seksjon, (*nokler)[i], rangert[i]);
         }
-        Erstatt_Fil(filsti, innhold);
+        const Skriveutfall skrevet = Erstatt_Fil(filsti, innhold);
+        if (!skrevet) return Feil(skrevet.Feilkode);
+        return {Lagring::Lagret, 0};
+    } catch (const std::bad_alloc&) {
+        return {Lagring::Annen_Feil, ENOMEM};
     } catch (...) {
-        // A score that cannot be stored is not reported; the flight goes on.
+        return {Lagring::Annen_Feil, 0};
     }
+}
+
+std::string Lagringsfeil_Grunn(const Lagringsresultat& resultat) {
+    switch (resultat.Utfall) {
+        case Lagring::Lagret:
+        case Lagring::Ingen_Situasjon: return "";
+        case Lagring::Ingen_Tilgang: return "programmet har ikke lov til å skrive i mappen";
+        case Lagring::Skrivebeskyttet: return "disken er skrivebeskyttet";
+        case Lagring::Disken_Er_Full: return "disken er full";
+        case Lagring::Ikke_Vanlig_Fil: return "resultatfilen er ikke en vanlig fil";
+        case Lagring::Uleselig_Fil: return "resultatfilen kan ikke leses";
+        case Lagring::Annen_Feil: break;
+    }
+    return "feil ved skriving til disken";
 }
 
 }  // namespace svevelab

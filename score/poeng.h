@@ -51,11 +51,38 @@ std::optional<std::array<std::string, 3>> Resultat_Nokler(int vindprofil, float 
 // which has no score part) replaced by its placeholder.
 std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& lagret);
 
+// How a store went. The numbers are fixed, so that a program that stores
+// on behalf of others can pass them on.
+enum class Lagring {
+    Lagret = 0,           // the three ranks are on disk
+    Ingen_Situasjon = 1,  // the weather has no keys: nothing read or written
+    Ingen_Tilgang = 2,    // not allowed to write (or lock) in the folder
+    Skrivebeskyttet = 3,  // the file system is mounted read-only
+    Disken_Er_Full = 4,   // no room for the new file
+    Ikke_Vanlig_Fil = 5,  // a folder, FIFO or device has the score or lock file's name
+    Uleselig_Fil = 6,     // the score file is there but cannot be read
+    Annen_Feil = 7,       // any other failure of the file system
+};
+
+struct Lagringsresultat {
+    Lagring Utfall = Lagring::Lagret;
+    int Feilkode = 0;  // the errno behind a failure, where there is one
+    // Whether the pupil should be told that the score was not kept.
+    bool Feilet() const { return Utfall != Lagring::Lagret && Utfall != Lagring::Ingen_Situasjon; }
+};
+
 // Reads, ranks and writes the top three of the flight's weather situation,
 // holding an exclusive lock (a lock file beside the score file) all the
 // while, so that copies of the program landing at once keep every entry. The
-// three ranks reach the disk together or not at all. Failures are silent.
-void Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
-                    std::string_view ny_post) noexcept;
+// three ranks reach the disk together or not at all. Under the lock, new
+// files that earlier stores left behind when they crashed are removed. A file
+// that cannot be read, or is no plain file, is never overwritten; nothing
+// here ever waits on a FIFO or device.
+Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
+                                std::string_view ny_post) noexcept;
+
+// Why a store failed, as one short Norwegian phrase for the pupil
+// ("disken er full"); the empty text for a store that did not fail.
+std::string Lagringsfeil_Grunn(const Lagringsresultat& resultat);
 
 }  // namespace svevelab

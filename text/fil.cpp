@@ -32,23 +32,46 @@ std::string Mappe_Av(const std::string& filsti) {
     return mappe.empty() ? std::string(".") : mappe.string();
 }
 
+constexpr std::string_view Nyfil_Merke = ".ny-";
+
 // A name for the new file that no other process or call uses at the same time.
 std::string Midlertidig_Navn(const std::string& filsti) {
     static std::atomic<unsigned> teller{0};
-    return filsti + ".ny-" + std::to_string(::getpid()) + "-" + std::to_string(teller++);
+    return filsti + std::string(Nyfil_Merke) + std::to_string(::getpid()) + "-" + std::to_string(teller++);
+}
+
+// "<pid>-<n>": the tail of a name Midlertidig_Navn makes.
+bool Er_Nyfil_Hale(std::string_view hale) {
+    const std::size_t strek = hale.find('-');
+    if (strek == 0 || strek == std::string_view::npos || strek + 1 == hale.size()) return false;
+    for (std::size_t i = 0; i < hale.size(); ++i) {
+        if (i != strek && (hale[i] < '0' || hale[i] > '9')) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 Filinnhold Les_Fil(const std::string& filsti) {
     Filinnhold svar;
-    int fd = ::open(filsti.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a FIFO waits for a writer, for ever.
+    int fd = ::open(filsti.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         svar.Status = errno == ENOENT ? Lesestatus::Mangler : Lesestatus::Feil;
+        if (svar.Status == Lesestatus::Feil) {
+            svar.Feilkode = errno;
+            // A socket has a name but cannot be opened.
+            svar.Spesialfil = errno == ENXIO || errno == EISDIR;
+        }
         return svar;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        svar.Feilkode = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        svar.Spesialfil = true;
+    }
+    if (svar.Feilkode != 0 || svar.Spesialfil) {
         ::close(fd);
         svar.Status = Lesestatus::Feil;
         return svar;
@@ -60,6 +83,7 @@ Filinnhold Les_Fil(const std::string& filsti) {
         if (n < 0) {
             if (errno == EINTR) continue;
             svar.Status = Lesestatus::Feil;
+            svar.Feilkode = errno;
             svar.Bytes.clear();
             break;
         }
@@ -70,7 +94,7 @@ Filinnhold Les_Fil(const std::string& filsti) {
     return svar;
 }
 
-bool Erstatt_Fil(const std::string& filsti, std::string_view bytes) {
+Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes) {
     const std::string mappe = Mappe_Av(filsti);
     std::error_code feil;
     std::filesystem::create_directories(mappe, feil);
@@ -80,42 +104,96 @@ bool Erstatt_Fil(const std::string& filsti, std::string_view bytes) {
     for (int forsok = 0; forsok < 100 && fd < 0; ++forsok) {
         ny = Midlertidig_Navn(filsti);
         fd = ::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return {errno};
     }
-    if (fd < 0) return false;
+    if (fd < 0) return {EEXIST};
+    // Held until the rename: the mark of a living owner.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
-    bool ok = true;
+    // The errno of the first step that fails.
+    int feilkode = 0;
     struct stat gammel {};
-    if (::stat(filsti.c_str(), &gammel) == 0 && S_ISREG(gammel.st_mode)) {
-        ok = ::fchmod(fd, gammel.st_mode & 07777) == 0;
-    }
-    ok = ok && Skriv_Alt(fd, bytes);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(ny.c_str(), filsti.c_str()) == 0;
-    if (!ok) {
+    if (::stat(filsti.c_str(), &gammel) == 0 && S_ISREG(gammel.st_mode) &&
+        ::fchmod(fd, gammel.st_mode & 07777) != 0)
+        feilkode = errno;
+    if (feilkode == 0 && !Skriv_Alt(fd, bytes)) feilkode = errno;
+    if (feilkode == 0 && ::fsync(fd) != 0) feilkode = errno;
+    if (feilkode == 0 && ::rename(ny.c_str(), filsti.c_str()) != 0) feilkode = errno;
+    if (feilkode != 0) {
         ::unlink(ny.c_str());
-        return false;
+        ::close(fd);
+        return {feilkode};
     }
+    // The data reached the disk with the fsync; closing cannot lose it now.
+    ::close(fd);
     // Make the rename itself last through a power cut.
     int mappe_fd = ::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (mappe_fd >= 0) {
         ::fsync(mappe_fd);
         ::close(mappe_fd);
     }
-    return true;
+    return {};
+}
+
+void Fjern_Etterlatte_Nyfiler(const std::string& filsti) {
+    const std::filesystem::path sti(filsti);
+    const std::string forstavelse = sti.filename().string() + std::string(Nyfil_Merke);
+    std::error_code feil;
+    std::filesystem::directory_iterator mappe(Mappe_Av(filsti), feil);
+    if (feil) return;
+    for (const auto& oppforing : mappe) {
+        const std::string navn = oppforing.path().filename().string();
+        if (navn.compare(0, forstavelse.size(), forstavelse) != 0) continue;
+        if (!Er_Nyfil_Hale(std::string_view(navn).substr(forstavelse.size()))) continue;
+        const std::string kandidat = oppforing.path().string();
+        int fd = ::open(kandidat.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat apnet {};
+        struct stat navngitt {};
+        // Only a plain file that nobody holds, and still the one under the
+        // name, is removed.
+        if (::fstat(fd, &apnet) == 0 && S_ISREG(apnet.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(kandidat.c_str(), &navngitt) == 0 && navngitt.st_ino == apnet.st_ino &&
+            navngitt.st_dev == apnet.st_dev) {
+            ::unlink(kandidat.c_str());
+        }
+        ::close(fd);
+    }
 }
 
 Fillaas::Fillaas(const std::string& laasfil) {
     std::error_code feil;
     std::filesystem::create_directories(Mappe_Av(laasfil), feil);
-    fd_ = ::open(laasfil.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) return;
+    constexpr int Felles = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    fd_ = ::open(laasfil.c_str(), O_RDWR | O_CREAT | Felles, 0666);
+    // A lock file that is there but not ours to write still locks.
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
+        const int skrivefeil = errno;
+        fd_ = ::open(laasfil.c_str(), O_RDONLY | Felles);
+        if (fd_ < 0) errno = skrivefeil;
+    }
+    if (fd_ < 0) {
+        feilkode_ = errno;
+        spesialfil_ = errno == EISDIR || errno == ENXIO;
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        feilkode_ = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        spesialfil_ = true;
+    }
+    if (feilkode_ != 0 || spesialfil_) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
     int svar;
     do {
         svar = ::flock(fd_, LOCK_EX);
     } while (svar != 0 && errno == EINTR);
     holdt_ = svar == 0;
+    if (!holdt_) feilkode_ = errno;
 }
 
 Fillaas::~Fillaas() {

@@ -16,20 +16,45 @@ enum class Lesestatus {
 struct Filinnhold {
     Lesestatus Status = Lesestatus::Mangler;
     std::string Bytes;
+    // Why the file could not be read: the errno of the failing call, or
+    // true Spesialfil when something other than a plain file (a folder, a
+    // FIFO, a device) has the name.
+    int Feilkode = 0;
+    bool Spesialfil = false;
 };
 
+// Never waits: a FIFO or device at the path is opened without blocking and
+// reported as Feil with Spesialfil set, unread.
 Filinnhold Les_Fil(const std::string& filsti);
+
+// How a replacement went: Feilkode is 0 on success, otherwise the errno of
+// the step that failed (ENOSPC for a full disk, EROFS, EACCES, ...).
+struct Skriveutfall {
+    int Feilkode = 0;
+    bool Ok() const { return Feilkode == 0; }
+    explicit operator bool() const { return Ok(); }
+};
 
 // Writes the bytes to a new file in the same directory, flushes it to disk
 // and renames it over the old one, so that a crash leaves either the old or
 // the new file whole. Missing parent directories are created. The new file
-// keeps the old file's permissions. Returns false, leaving the old file as it
-// was and no new file behind, when any step fails.
-bool Erstatt_Fil(const std::string& filsti, std::string_view bytes);
+// keeps the old file's permissions. On failure the old file is left as it
+// was and no new file behind. The new file is named "<file>.ny-<pid>-<n>"
+// and stays locked (flock) until it has been renamed, so that a file of
+// that name which nobody holds locked was left by a crash.
+Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes);
+
+// Removes the new files of Erstatt_Fil for this path that a crash left
+// behind: those nobody holds locked. Other files are not touched. Call it
+// while holding the path's Fillaas, so that no other store is between its
+// create and its lock.
+void Fjern_Etterlatte_Nyfiler(const std::string& filsti);
 
 // An exclusive lock on a lock file (created when missing), held until the
-// object is destroyed. Blocks until the lock is free. When the lock file
-// cannot be opened or locked, Holdt() is false and nothing is held.
+// object is destroyed. Blocks until the lock is free, but never on opening:
+// when the lock file cannot be opened, is no plain file, or cannot be
+// locked, Holdt() is false, nothing is held and Feilkode()/Spesialfil() say
+// why.
 class Fillaas {
 public:
     explicit Fillaas(const std::string& laasfil);
@@ -37,10 +62,14 @@ public:
     Fillaas(const Fillaas&) = delete;
     Fillaas& operator=(const Fillaas&) = delete;
     bool Holdt() const { return holdt_; }
+    int Feilkode() const { return feilkode_; }
+    bool Spesialfil() const { return spesialfil_; }
 
 private:
     int fd_ = -1;
     bool holdt_ = false;
+    int feilkode_ = 0;
+    bool spesialfil_ = false;
 };
 
 }  // namespace svevelab

@@ -1,5 +1,6 @@
 #include "text/profilfil.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "text/fil.h"
@@ -31,8 +32,13 @@ struct Linje {
     std::size_t start = 0;
     std::string_view innhold;     // without its line end
     std::size_t neste = 0;        // where the next line begins
-    bool har_linjeskift = false;  // ends in LF
+    bool har_linjeskift = false;  // ends in LF, CR LF or a CR alone
 };
+
+// Some editors put a UTF-8 byte-order mark before the first line.
+constexpr std::string_view Utf8_Merke = "\xEF\xBB\xBF";
+
+bool Har_Utf8_Merke(std::string_view innhold) { return innhold.substr(0, Utf8_Merke.size()) == Utf8_Merke; }
 
 struct Treff {
     std::optional<Linje> nokkel_linje;
@@ -58,15 +64,18 @@ Treff Finn(std::string_view innhold, std::string_view seksjon, std::string_view 
     Treff treff;
     enum class Hvor { Utenfor, Forste, Senere } hvor = Hvor::Utenfor;
     bool sett_seksjonen = false;
-    std::size_t pos = 0;
+    std::size_t pos = Har_Utf8_Merke(innhold) ? Utf8_Merke.size() : 0;
     while (pos < innhold.size()) {
         Linje linje;
         linje.start = pos;
-        std::size_t lf = innhold.find('\n', pos);
-        std::size_t slutt = lf == std::string_view::npos ? innhold.size() : lf;
-        linje.neste = lf == std::string_view::npos ? innhold.size() : lf + 1;
-        linje.har_linjeskift = lf != std::string_view::npos;
-        if (slutt > pos && innhold[slutt - 1] == '\r') --slutt;
+        // A line ends in LF, CR LF, or a CR alone (old Mac files).
+        const std::size_t slutt = std::min(innhold.find_first_of("\r\n", pos), innhold.size());
+        linje.neste = slutt;
+        if (slutt < innhold.size()) {
+            linje.har_linjeskift = true;
+            linje.neste = slutt + 1;
+            if (innhold[slutt] == '\r' && linje.neste < innhold.size() && innhold[linje.neste] == '\n') ++linje.neste;
+        }
         linje.innhold = innhold.substr(pos, slutt - pos);
         pos = linje.neste;
 
@@ -89,7 +98,8 @@ Treff Finn(std::string_view innhold, std::string_view seksjon, std::string_view 
     return treff;
 }
 
-// A line end for a line that lacks one: LF alone after a stray CR.
+// A line end for a text that lacks one: after a final CR only the LF that
+// makes it CR LF.
 std::string Linjeskift_Etter(std::string_view tekst) {
     return (!tekst.empty() && tekst.back() == '\r') ? "\n" : "\r\n";
 }
@@ -119,6 +129,10 @@ std::string Ini_Verdi_I_Tekst(std::string_view innhold, std::string_view seksjon
     std::string_view verdi = Trim(linje.substr(lik + 1));
     verdi = verdi.substr(0, verdi.find('\0'));
     verdi = verdi.substr(0, Ini_Verdi_Maks_Tegn);
+    // A file with the mark was saved as UTF-8 by an editor; the lines this
+    // program added to it since are still Windows-1252, which is almost
+    // never valid UTF-8.
+    if (Har_Utf8_Merke(innhold) && Er_Gyldig_Utf8(verdi)) return std::string(verdi);
     return Fra_Cp1252(verdi);
 }
 

@@ -1,8 +1,8 @@
 // The profile file (INI text) that holds the scores: read one value, write
 // one or more values. Section and key names are matched without regard to
 // letter case; blanks around keys and values are ignored; lines may end in
-// CR LF or LF, and lines written end in CR LF; at most 254 characters of a
-// value are seen. Writing a key replaces only that key's line, or adds the
+// CR LF, LF or CR alone, and lines written end in CR LF; a UTF-8 byte-order
+// mark at the start is skipped; at most 254 characters of a value are seen. Writing a key replaces only that key's line, or adds the
 // key to its section, or adds the section at the end, and leaves every other
 // byte as it was. The file is Windows-1252; the program's texts are UTF-8.
 #pragma once
@@ -16,8 +16,9 @@ namespace svevelab {
 
 inline constexpr std::size_t Ini_Verdi_Maks_Tegn = 254;
 
-// The value of a key in the file's text (Windows-1252 bytes), as UTF-8. The
-// empty text when the section or key is missing. When a section occurs more
+// The value of a key in the file's text (Windows-1252 bytes), as UTF-8. In a
+// file that begins with a UTF-8 byte-order mark a value that is valid UTF-8
+// is taken as UTF-8. The empty text when the section or key is missing. When a section occurs more
 // than once, the first line with the key in any of them counts.
 std::string Ini_Verdi_I_Tekst(std::string_view innhold, std::string_view seksjon,
                               std::string_view nokkel);

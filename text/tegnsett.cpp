@@ -98,6 +98,17 @@ std::string Til_Cp1252(std::string_view utf8) {
     return ut;
 }
 
+bool Er_Gyldig_Utf8(std::string_view tekst) {
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        char32_t tegn = 0;
+        const std::size_t lengde = Les_Utf8(tekst, i, tegn);
+        if (lengde == 0) return false;
+        i += lengde;
+    }
+    return true;
+}
+
 std::string Fra_Cp1252(std::string_view cp1252) {
     std::string ut;
     ut.reserve(cp1252.size() + cp1252.size() / 4);

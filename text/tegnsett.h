@@ -16,4 +16,7 @@ std::string Til_Cp1252(std::string_view utf8);
 // number, so that they come back unchanged through Til_Cp1252.
 std::string Fra_Cp1252(std::string_view cp1252);
 
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
+bool Er_Gyldig_Utf8(std::string_view tekst);
+
 }  // namespace svevelab

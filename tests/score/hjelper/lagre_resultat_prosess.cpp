@@ -4,7 +4,7 @@
 //   lagre_resultat_prosess FIL VINDPROFIL BAKKETEMP POST
 //
 // Waits until its standard input closes (the starting gun), then calls
-// Lagre_Resultat once.
+// Lagre_Resultat once; exits with the number of its outcome (0: stored).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,6 +20,5 @@ int main(int argc, char** argv) {
     char tegn;
     while (::read(0, &tegn, 1) > 0) {
     }
-    svevelab::Lagre_Resultat(argv[1], data, argv[4]);
-    return 0;
+    return static_cast<int>(svevelab::Lagre_Resultat(argv[1], data, argv[4]).Utfall);
 }
