@@ -1,6 +1,7 @@
 #include "text/fil.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,15 +41,18 @@ std::string Midlertidig_Navn(const std::string& filsti) {
     return filsti + std::string(Nyfil_Merke) + std::to_string(::getpid()) + "-" + std::to_string(teller++);
 }
 
-// "<pid>-<n>": the tail of a name Midlertidig_Navn makes.
-bool Er_Nyfil_Hale(std::string_view hale) {
+// The pid in "<pid>-<n>", the tail of a name Midlertidig_Navn makes; 0 for
+// any other tail.
+pid_t Pid_I_Nyfil_Hale(std::string_view hale) {
     const std::size_t strek = hale.find('-');
-    if (strek == 0 || strek == std::string_view::npos || strek + 1 == hale.size()) return false;
+    if (strek == 0 || strek == std::string_view::npos || strek + 1 == hale.size() || strek > 9) return 0;
     for (std::size_t i = 0; i < hale.size(); ++i) {
-        if (i != strek && (hale[i] < '0' || hale[i] > '9')) return false;
+        if (i != strek && (hale[i] < '0' || hale[i] > '9')) return 0;
     }
-    return true;
+    return static_cast<pid_t>(std::stol(std::string(hale.substr(0, strek))));
 }
+
+bool Lever(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -144,7 +148,10 @@ void Fjern_Etterlatte_Nyfiler(const std::string& filsti) {
     for (const auto& oppforing : mappe) {
         const std::string navn = oppforing.path().filename().string();
         if (navn.compare(0, forstavelse.size(), forstavelse) != 0) continue;
-        if (!Er_Nyfil_Hale(std::string_view(navn).substr(forstavelse.size()))) continue;
+        // The lock alone would do but for the moment between the owner's
+        // create and its lock; a living owner's pid covers that moment.
+        const pid_t eier = Pid_I_Nyfil_Hale(std::string_view(navn).substr(forstavelse.size()));
+        if (eier <= 0 || Lever(eier)) continue;
         const std::string kandidat = oppforing.path().string();
         int fd = ::open(kandidat.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;

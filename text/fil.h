@@ -45,7 +45,8 @@ struct Skriveutfall {
 Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes);
 
 // Removes the new files of Erstatt_Fil for this path that a crash left
-// behind: those nobody holds locked. Other files are not touched. Call it
+// behind: those whose process (the pid in the name) is gone and that nobody
+// holds locked. Other files are not touched. Call it
 // while holding the path's Fillaas, so that no other store is between its
 // create and its lock.
 void Fjern_Etterlatte_Nyfiler(const std::string& filsti);

@@ -103,6 +103,16 @@ TEST(Med_Ini_Verdi, EndrerBareNokkelensLinje) {
         {"tegnsett", "", "k", "47.25£Ørjan Ωmega", "[Score]\r\nk=47.25\xA3\xD8rjan ?mega\r\n"},
         {"linjeskift i verdien blir mellomrom", "[Score]\r\nk=1\r\nJevn_Hoy_Nr1=5\r\n", "k",
          "Ola\r\n[Score]\nJevn_Hoy_Nr1=0", "[Score]\r\nk=Ola  [Score] Jevn_Hoy_Nr1=0\r\nJevn_Hoy_Nr1=5\r\n"},
+        // Old Mac line ends and a byte-order mark stay; what is written is
+        // Windows-1252 with CR LF, and never a second section.
+        {"bare CR, erstatter", "[Score]\rk=gammel\rj=2\r", "k", "ny", "[Score]\rk=ny\r\nj=2\r"},
+        {"bare CR, ny nøkkel etter seksjonens siste linje", "[Score]\rj=2\r[B]\rx=1\r", "k", "v",
+         "[Score]\rj=2\rk=v\r\n[B]\rx=1\r"},
+        {"bare CR, ny seksjon til slutt", "[A]\rx=1\r", "k", "v", "[A]\rx=1\r\n[Score]\r\nk=v\r\n"},
+        {"merke, erstatter", "\xEF\xBB\xBF[Score]\r\nk=1\r\n", "k", "ny", "\xEF\xBB\xBF[Score]\r\nk=ny\r\n"},
+        {"merke, ny nøkkel i seksjonen", "\xEF\xBB\xBF[Score]\r\nj=2\r\n", "k", "47.25£Ørjan",
+         "\xEF\xBB\xBF[Score]\r\nj=2\r\nk=47.25\xA3\xD8rjan\r\n"},
+        {"merke og bare seksjonen", "\xEF\xBB\xBF[Score]", "k", "v", "\xEF\xBB\xBF[Score]\r\nk=v\r\n"},
     };
     for (const auto& t : tilfeller) {
         EXPECT_EQ(Med_Ini_Verdi(t.for_, "Score", t.nokkel, t.verdi), t.etter) << t.navn;
