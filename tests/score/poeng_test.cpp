@@ -161,7 +161,7 @@ protected:
 };
 
 TEST_F(Lagre_Resultat_Test, ForsteLandingSkriverAlleTreRanger) {
-    Lagre_Resultat(fil, variabel_hoy, "36,775£Ola     Dato: 12.03.2024");
+    EXPECT_EQ(Lagre_Resultat(fil, variabel_hoy, "36,775£Ola     Dato: 12.03.2024").Utfall, Lagring::Lagret);
     EXPECT_EQ(Les_Bytes(fil),
               "[Score]\r\n"
               "Variabel_Hoy_Nr1=36.775\xA3Ola     Dato: 12.03.2024\r\n"
@@ -210,7 +210,9 @@ TEST_F(Lagre_Resultat_Test, HverSituasjonHarSineNoklerOgAndreLinjerBlir) {
 
 TEST_F(Lagre_Resultat_Test, UkjentVaerLeserOgSkriverIngenting) {
     for (const auto& data : {Landing(1, 80, 0, 278.0f), Landing(1, 80, 1, 270.0f)}) {
-        Lagre_Resultat(fil, data, "10.5£N");
+        const Lagringsresultat utfall = Lagre_Resultat(fil, data, "10.5£N");
+        EXPECT_EQ(utfall.Utfall, Lagring::Ingen_Situasjon);
+        EXPECT_FALSE(utfall.Feilet()) << "nothing to tell the pupil";
     }
     EXPECT_FALSE(std::filesystem::exists(fil));
     EXPECT_FALSE(std::filesystem::exists(fil + ".lock"));
@@ -221,9 +223,11 @@ TEST_F(Lagre_Resultat_Test, PilotnavnetsKommaErstattesNaarDesimaltegnetErPunktum
     EXPECT_EQ(Les_Ini_Verdi(fil, "Score", "Variabel_Hoy_Nr1"), "36.775£Nordmann. Ola");
 }
 
-TEST_F(Lagre_Resultat_Test, FeilSomIkkeKanSkrivesMeldesIkke) {
+TEST_F(Lagre_Resultat_Test, MappeIFilensStedRoresIkkeOgFeilenMeldes) {
     std::filesystem::create_directory(fil);
-    EXPECT_NO_THROW(Lagre_Resultat(fil, variabel_hoy, "10.5£N"));
+    const Lagringsresultat utfall = Lagre_Resultat(fil, variabel_hoy, "10.5£N");
+    EXPECT_EQ(utfall.Utfall, Lagring::Ikke_Vanlig_Fil);
+    EXPECT_TRUE(utfall.Feilet());
     EXPECT_TRUE(std::filesystem::is_empty(fil));
 }
 

@@ -18,6 +18,7 @@ struct Barnets_Slutt {
     bool Frist_Gikk_Ut = false;  // still running at the deadline: killed
     int Signal = 0;              // killed by this signal
     int Status = -1;             // the exit status when it exited
+    pid_t Pid = 0;
 };
 
 // The work's return value becomes the child's exit status (0 to 255); an
@@ -27,6 +28,7 @@ inline Barnets_Slutt I_Barneprosess(const std::function<int()>& arbeid,
     Barnets_Slutt slutt;
     const pid_t barn = ::fork();
     if (barn < 0) return slutt;
+    slutt.Pid = barn;
     if (barn == 0) {
         int status = 255;
         try {
