@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <cerrno>
-#include <new>
 #include <cstdint>
+#include <new>
 
 #include "text/fil.h"
 #include "text/profilfil.h"

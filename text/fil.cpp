@@ -142,10 +142,11 @@ Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes) {
 void Fjern_Etterlatte_Nyfiler(const std::string& filsti) {
     const std::filesystem::path sti(filsti);
     const std::string forstavelse = sti.filename().string() + std::string(Nyfil_Merke);
+    // A folder that cannot be listed is left as it is: the store goes on.
     std::error_code feil;
-    std::filesystem::directory_iterator mappe(Mappe_Av(filsti), feil);
-    if (feil) return;
-    for (const auto& oppforing : mappe) {
+    for (std::filesystem::directory_iterator mappe(Mappe_Av(filsti), feil), slutt; !feil && mappe != slutt;
+         mappe.increment(feil)) {
+        const std::filesystem::directory_entry& oppforing = *mappe;
         const std::string navn = oppforing.path().filename().string();
         if (navn.compare(0, forstavelse.size(), forstavelse) != 0) continue;
         // The lock alone would do but for the moment between the owner's
