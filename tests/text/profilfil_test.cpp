@@ -67,6 +67,20 @@ TEST(Ini_Verdi_I_Tekst, LeserSomProfiltjenesten) {
          "k", std::string(253, 'a') + "£"},
         {"norske bokstaver", "[Score]\nk=\xC6\xD8\xC5\xE6\xF8\xE5\n", "Score", "k", "ÆØÅæøå"},
         {"tomt innhold", "", "Score", "k", ""},
+        // What editors write.
+        {"UTF-8-merke før seksjonen", "\xEF\xBB\xBF[Score]\r\nk=1\r\n", "Score", "k", "1"},
+        {"bare CR", "[Score]\rj=47.25\xA3Ola\rk=2\r", "Score", "k", "2"},
+        {"bare CR, første nøkkel", "[Score]\rk=47.25\xA3Ola\rj=2\r", "Score", "k", "47.25£Ola"},
+        {"bare CR, nøkkel i neste seksjon", "[Score]\rj=1\r[Annet]\rk=2\r", "Score", "k", ""},
+        {"blandede linjeskift", "[Score]\r\na=1\rb=2\nk=3\r", "Score", "k", "3"},
+        {"CR CR LF", "[Score]\r\r\nk=1\r\r\n", "Score", "k", "1"},
+        {"merke og bare CR", "\xEF\xBB\xBF[Score]\rk=1\r", "Score", "k", "1"},
+        {"merke midt i filen er ikke et merke", "[A]\n\xEF\xBB\xBF[Score]\nk=1\n", "Score", "k", ""},
+        {"UTF-8 i fil med merke", "\xEF\xBB\xBF[Score]\nk=47.25\xC2\xA3\xC3\x98rjan\n", "Score", "k",
+         "47.25£Ørjan"},
+        {"Windows-1252 i fil med merke", "\xEF\xBB\xBF[Score]\nk=47.25\xA3\xD8rjan\n", "Score", "k",
+         "47.25£Ørjan"},
+        {"UTF-8 uten merke er Windows-1252", "[Score]\nk=\xC3\x98\n", "Score", "k", "Ã˜"},
     };
     for (const auto& t : tilfeller) {
         EXPECT_EQ(Ini_Verdi_I_Tekst(t.innhold, t.seksjon, t.nokkel), t.verdi) << t.navn;
