@@ -37,6 +37,8 @@ public:
     }
 
     ~Qt_Mediespiller() override {
+        // A player the backend could not make has nothing to stop.
+        if (!spiller_.isAvailable()) return;
         spiller_.stop();
         spiller_.setVideoOutput(static_cast<QObject*>(nullptr));
     }

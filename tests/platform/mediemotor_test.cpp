@@ -79,7 +79,8 @@ TEST(Mediemotor, BareProgrammetsMotorRegnesSomTilgjengelig) {
     ASSERT_TRUE(Mediemotor_Tilgjengelig()) << "FFmpeg-pluginen til Qt Multimedia mangler";
     EXPECT_TRUE(Nokler(Mediemotor_Fil()).contains(QStringLiteral("ffmpeg")));
 
-    // GStreamer is installed too, and is never taken.
+    // Any other name, GStreamer (in the same package as FFmpeg's plugin)
+    // among them, is never taken.
     for (const char* navn : {"", "gstreamer", "ingen_slik_motor"}) {
         SCOPED_TRACE(navn);
         Annen_Mediemotor annen(navn);
