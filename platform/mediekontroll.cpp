@@ -1,6 +1,5 @@
 #include "platform/mediekontroll.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
