@@ -4,12 +4,12 @@
 
 #include "menu/frm_Aapning.h"
 #include "ui/programkontekst.h"
+#include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
 
 int main(int argc, char* argv[]) {
-    // The video window plays through Qt Multimedia's FFmpeg backend; the
-    // choice must be made before the application object exists.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Before the application object exists, as in every test.
+    svevelab::Velg_Mediemotor();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
 

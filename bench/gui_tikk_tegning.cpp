@@ -11,6 +11,7 @@
 
 #include "flight/frm_Anim.h"
 #include "ui/programkontekst.h"
+#include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
 #include "platform/skrift.h"
 
@@ -77,6 +78,7 @@ BENCHMARK(BM_Tikk_Med_Skjermoppdatering)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    svevelab::Velg_Mediemotor();
     QApplication app(argc, argv);
     svevelab::Installer_Skrifter();
     svevelab::Qt_Plattform plattform;

@@ -1,49 +1,23 @@
 #include "platform/mediekontroll.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPluginLoader>
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
 
 #include <algorithm>
 
+#include "platform/mediemotor.h"
+
 namespace svevelab {
-
-void Velg_Mediemotor() {
-    qputenv("QT_MEDIA_BACKEND", Mediemotor_Navn);
-}
-
-bool Mediemotor_Tilgjengelig() {
-    const QString onsket = qEnvironmentVariable("QT_MEDIA_BACKEND");
-    for (const QString& sti : QCoreApplication::libraryPaths()) {
-        const QDir mappe(sti + QStringLiteral("/multimedia"));
-        for (const QString& fil : mappe.entryList(QDir::Files)) {
-            // metaData() reads the plugin's description without loading it.
-            const QJsonObject beskrivelse = QPluginLoader(mappe.filePath(fil)).metaData();
-            if (!beskrivelse.value(QStringLiteral("IID")).toString().contains(
-                    QStringLiteral("QPlatformMediaPlugin")))
-                continue;
-            if (onsket.isEmpty()) return true;
-            const QJsonArray nokler = beskrivelse.value(QStringLiteral("MetaData"))
-                                          .toObject()
-                                          .value(QStringLiteral("Keys"))
-                                          .toArray();
-            if (nokler.contains(onsket)) return true;
-        }
-    }
-    return false;
-}
 
 namespace {
 
@@ -54,13 +28,16 @@ public:
         connect(&spiller_, &QMediaPlayer::mediaStatusChanged, this, [this] { Meld_Endring(); });
         connect(&spiller_, &QMediaPlayer::playbackStateChanged, this, [this] { Meld_Endring(); });
         connect(&spiller_, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString& tekst) {
-                    feil_ = tekst.isEmpty() ? QStringLiteral("Videoen kan ikke spilles av.") : tekst;
+                [this](QMediaPlayer::Error, const QString&) {
+                    // Qt's own text is English and technical; the pupil gets ours.
+                    feil_ = QStringLiteral("Videoen kan ikke spilles av.");
                     Meld_Endring();
                 });
     }
 
     ~Qt_Mediespiller() override {
+        // A player the backend could not make has nothing to stop.
+        if (!spiller_.isAvailable()) return;
         spiller_.stop();
         spiller_.setVideoOutput(static_cast<QObject*>(nullptr));
     }
@@ -74,7 +51,7 @@ public:
         spiller_.setVideoOutput(vindu_.get());
         feil_.clear();
         if (!QFileInfo(filsti).isFile()) {
-            feil_ = QStringLiteral("Finner ikke videofilen %1").arg(QDir::toNativeSeparators(filsti));
+            feil_ = QStringLiteral("Finner ikke videofilen %1").arg(QFileInfo(filsti).fileName());
             return true;
         }
         spiller_.setSource(QUrl::fromLocalFile(QFileInfo(filsti).absoluteFilePath()));
@@ -205,6 +182,17 @@ Mediekontroll::Mediekontroll(QWidget* forelder) : QWidget(forelder) {
                        Tegn_Symbol([](QPainter& m) { m.drawRect(QRectF(4, 4, 8, 8)); }));
     for (QToolButton* knapp : {til_start_, spill_, pause_, stopp_}) rad->addWidget(knapp);
 
+    // Stands in the buttons' place when the open file cannot be played.
+    melding_ = new QLabel(this);
+    melding_->setObjectName(QStringLiteral("Melding"));
+    melding_->setWordWrap(true);
+    melding_->setAlignment(Qt::AlignCenter);
+    melding_->setFrameShape(QFrame::Panel);
+    melding_->setFrameShadow(QFrame::Sunken);
+    melding_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    melding_->hide();
+    rad->addWidget(melding_);
+
     connect(til_start_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Prev")); });
     connect(spill_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Play")); });
     connect(pause_, &QToolButton::clicked, this, [this] { Command(QStringLiteral("Pause")); });
@@ -289,7 +277,14 @@ void Mediekontroll::Oppdater_Knapper() {
     spill_->setEnabled(klar && modus != Modus::Spiller);
     pause_->setEnabled(modus == Modus::Spiller);
     stopp_->setEnabled(modus == Modus::Spiller || modus == Modus::Pause);
-    setToolTip(spiller_ ? spiller_->Feiltekst() : QString());
+
+    // A file that cannot be played: its reason instead of buttons that would
+    // do nothing; the tooltip tells where the file was looked for.
+    const QString feil = spiller_ ? spiller_->Feiltekst() : QString();
+    melding_->setText(feil);
+    melding_->setVisible(!feil.isEmpty());
+    for (QToolButton* knapp : {til_start_, spill_, pause_, stopp_}) knapp->setVisible(feil.isEmpty());
+    setToolTip(feil.isEmpty() ? QString() : feil + QLatin1Char('\n') + QDir::toNativeSeparators(filnavn_));
 }
 
 }  // namespace svevelab

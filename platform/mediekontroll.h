@@ -11,19 +11,10 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QToolButton;
 
 namespace svevelab {
-
-// Qt Multimedia backend the program plays its video with: FFmpeg reads
-// Motion-JPEG AVI files. It is chosen through QT_MEDIA_BACKEND before the
-// application object exists.
-inline constexpr char Mediemotor_Navn[] = "ffmpeg";
-void Velg_Mediemotor();
-
-// Whether Qt Multimedia has the backend it is set to use. Qt aborts the
-// whole program when a player is made without one, so we look first.
-bool Mediemotor_Tilgjengelig();
 
 // The player behind a strip.
 class Mediespiller {
@@ -41,7 +32,8 @@ public:
 
     virtual bool Kan_Spille() const = 0;
     virtual bool Spiller() const = 0;
-    // Why the open file cannot be played; empty when it can.
+    // Why the open file cannot be played, short and as the pupil reads it;
+    // empty when it can be played or is still loading.
     virtual QString Feiltekst() const = 0;
 
     // Set by the strip: called when the player changes state on its own
@@ -96,6 +88,8 @@ public:
     QToolButton* Knapp_Spill() const { return spill_; }
     QToolButton* Knapp_Pause() const { return pause_; }
     QToolButton* Knapp_Stopp() const { return stopp_; }
+    // Why the open file cannot be played, shown in the buttons' place.
+    QLabel* Meldingsfelt() const { return melding_; }
 
 private:
     void Oppdater_Knapper();
@@ -113,6 +107,7 @@ private:
     QToolButton* spill_ = nullptr;
     QToolButton* pause_ = nullptr;
     QToolButton* stopp_ = nullptr;
+    QLabel* melding_ = nullptr;
 };
 
 }  // namespace svevelab

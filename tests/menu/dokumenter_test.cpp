@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include "menu/dokumenter.h"
+#include "tests/menu/programfixtur.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
@@ -88,16 +88,11 @@ Dokumentinnhold Tolk(const QByteArray& xml) {
 class Dokumenter : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A cache of the test's own, never the user's.
-        QStandardPaths::setTestModeEnabled(true);
         mappe_ = Dokumentmappe();
         ASSERT_FALSE(mappe_.isEmpty());
         Rydd();
     }
-    void TearDown() override {
-        Rydd();
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void TearDown() override { Rydd(); }
     void Rydd() {
         const QFileInfo info(mappe_);
         if (info.isSymLink())
@@ -105,6 +100,9 @@ protected:
         else if (info.exists())
             QDir(mappe_).removeRecursively();
     }
+    // A cache of the test's own, never the user's, and never one that a
+    // test running at the same time clears.
+    Egne_Brukermapper brukermapper_;
     QString mappe_;
 };
 

@@ -8,25 +8,32 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QToolButton>
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "menu/frm_Video.h"
 #include "ui/programkontekst.h"
 #include "platform/mediekontroll.h"
+#include "platform/mediemotor.h"
 #include "platform/twips.h"
 #include "tests/support/test_plattform.h"
 #include "tools/mjpeg_avi.h"
@@ -305,9 +312,14 @@ TEST_F(Mediestripe, EnFilSomIkkeKanSpillesGirEnStripeUtenVirkendeKnapper) {
     mm.Sett_FileName(QStringLiteral("borte.avi"));
     ASSERT_TRUE(mm.Command(QStringLiteral("Open")));
     EXPECT_EQ(mm.Mode(), Mediekontroll::Modus::Ikke_Klar);
-    for (QToolButton* k : {mm.Knapp_Til_Start(), mm.Knapp_Spill(), mm.Knapp_Pause(), mm.Knapp_Stopp()})
+    for (QToolButton* k : {mm.Knapp_Til_Start(), mm.Knapp_Spill(), mm.Knapp_Pause(), mm.Knapp_Stopp()}) {
         EXPECT_FALSE(k->isEnabled());
-    EXPECT_EQ(mm.toolTip(), QStringLiteral("Finner ikke videofilen"));
+        EXPECT_TRUE(k->isHidden());
+    }
+    // The player's reason in the buttons' place, and where it looked.
+    EXPECT_FALSE(mm.Meldingsfelt()->isHidden());
+    EXPECT_EQ(mm.Meldingsfelt()->text(), QStringLiteral("Finner ikke videofilen"));
+    EXPECT_EQ(mm.toolTip(), QStringLiteral("Finner ikke videofilen\nborte.avi"));
     EXPECT_FALSE(mm.Command(QStringLiteral("Play")));
     EXPECT_EQ(Antall(QStringLiteral("Spill")), 0);
 }
@@ -481,7 +493,6 @@ QString Skriv_Provefilm(const QTemporaryDir& mappe, int antall, int per_sekund) 
 }
 
 TEST(MjpegAvi, QtMultimediaApnerOgSpillerFilmen) {
-    Velg_Mediemotor();
     ASSERT_TRUE(Mediemotor_Tilgjengelig());
     QTemporaryDir mappe;
     ASSERT_TRUE(mappe.isValid());
@@ -520,17 +531,7 @@ TEST(MjpegAvi, QtMultimediaApnerOgSpillerFilmen) {
 
 // ---------------------------------------------------------------- with Qt's own player
 
-TEST(QtMediekomponent, FinnesBareNarBakmotorenDenErSattTilErInstallert) {
-    const QByteArray for_ = qgetenv("QT_MEDIA_BACKEND");
-    Velg_Mediemotor();
-    EXPECT_TRUE(Mediemotor_Tilgjengelig());
-    qputenv("QT_MEDIA_BACKEND", "ingen_slik_motor");
-    EXPECT_FALSE(Mediemotor_Tilgjengelig());
-    qputenv("QT_MEDIA_BACKEND", for_);
-}
-
 TEST(QtMediekomponent, StripenApnerSpillerHeleFilmenOgLukker) {
-    Velg_Mediemotor();
     Sett_Mediespillerfabrikk(nullptr);
     QTemporaryDir mappe;
     const QString sti = Skriv_Provefilm(mappe, 8, 10);
@@ -563,8 +564,7 @@ TEST(QtMediekomponent, StripenApnerSpillerHeleFilmenOgLukker) {
         EXPECT_FALSE(w->isVisible() && w->windowTitle() == QStringLiteral("Ballongflyging"));
 }
 
-TEST(QtMediekomponent, UtenFilmVedSidenAvProgrammetApnesVinduetMedStripenIkkeKlar) {
-    Velg_Mediemotor();
+TEST(QtMediekomponent, UtenFilmVedSidenAvProgrammetSierStripenFraIStedenforKnappene) {
     Sett_Mediespillerfabrikk(nullptr);
     ASSERT_FALSE(QFile::exists(Videofil())) << "testen forutsetter at filmen ikke ligger ved testprogrammet";
     Flytur_Data data;
@@ -576,12 +576,113 @@ TEST(QtMediekomponent, UtenFilmVedSidenAvProgrammetApnesVinduetMedStripenIkkeKla
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_TRUE(testplattform().Meldinger().empty());
-    EXPECT_EQ(v->MMControl1->Mode(), Mediekontroll::Modus::Ikke_Klar);
-    EXPECT_FALSE(v->MMControl1->Knapp_Spill()->isEnabled());
-    EXPECT_TRUE(v->MMControl1->toolTip().contains(QStringLiteral("Ballongflyging.AVI")));
+    Mediekontroll& mm = *v->MMControl1;
+    EXPECT_EQ(mm.Mode(), Mediekontroll::Modus::Ikke_Klar);
+    // The reason stands where the buttons were, inside the window.
+    EXPECT_TRUE(mm.Meldingsfelt()->isVisible());
+    EXPECT_EQ(mm.Meldingsfelt()->text(), QStringLiteral("Finner ikke videofilen Ballongflyging.AVI"));
+    for (QToolButton* k : {mm.Knapp_Til_Start(), mm.Knapp_Spill(), mm.Knapp_Pause(), mm.Knapp_Stopp()})
+        EXPECT_FALSE(k->isVisible());
+    const QRect felt(mm.Meldingsfelt()->mapTo(v, QPoint(0, 0)), mm.Meldingsfelt()->size());
+    EXPECT_TRUE(v->rect().contains(felt));
+    // Both lines of the text fit in the strip.
+    const QFontMetrics metrikk(mm.Meldingsfelt()->font());
+    const QRect tekst = metrikk.boundingRect(mm.Meldingsfelt()->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
+                                             mm.Meldingsfelt()->text());
+    EXPECT_LE(tekst.height(), mm.Meldingsfelt()->contentsRect().height());
+    // Where the file was looked for is in the tooltip.
+    EXPECT_TRUE(mm.toolTip().contains(QDir::toNativeSeparators(Videofil()))) << mm.toolTip().toStdString();
     v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(kontekst.Lastet<frm_Video>(), nullptr);
+}
+
+TEST(QtMediekomponent, EnFilSomIkkeErEnFilmGirEnNorskMeldingIStripen) {
+    Sett_Mediespillerfabrikk(nullptr);
+    QTemporaryDir mappe;
+    ASSERT_TRUE(mappe.isValid());
+    const QString sti = mappe.filePath(QStringLiteral("Ballongflyging.AVI"));
+    QFile fil(sti);
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+    fil.write(QByteArray(4096, 'x'));
+    fil.close();
+
+    Mediekontroll mm;
+    mm.Sett_DeviceType(QStringLiteral("AVIVideo"));
+    mm.Sett_FileName(sti);
+    mm.show();
+    ASSERT_TRUE(mm.Command(QStringLiteral("Open")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mm.Meldingsfelt()->isVisible(); }, 10000));
+    EXPECT_EQ(mm.Mode(), Mediekontroll::Modus::Ikke_Klar);
+    EXPECT_EQ(mm.Meldingsfelt()->text(), QStringLiteral("Videoen kan ikke spilles av."));
+    EXPECT_FALSE(mm.Knapp_Spill()->isVisible());
+    EXPECT_FALSE(mm.Command(QStringLiteral("Play")));
+    EXPECT_TRUE(mm.Command(QStringLiteral("Close")));
+    EXPECT_FALSE(mm.Meldingsfelt()->isVisible());
+    EXPECT_TRUE(mm.Knapp_Spill()->isVisible());
+}
+
+// What is written to the terminal (file descriptor 2, where Qt's messages
+// and FFmpeg's own log go) while the object lives.
+class Terminalfanger {
+public:
+    Terminalfanger() {
+        if (!fil_.open()) return;
+        std::fflush(stderr);
+        gammel_ = ::dup(2);
+        ::dup2(fil_.handle(), 2);
+    }
+    ~Terminalfanger() { Slutt(); }
+    Terminalfanger(const Terminalfanger&) = delete;
+    Terminalfanger& operator=(const Terminalfanger&) = delete;
+
+    bool Fanger() const { return gammel_ >= 0; }
+
+    QString Slutt() {
+        if (gammel_ < 0) return {};
+        std::fflush(stderr);
+        ::dup2(gammel_, 2);
+        ::close(gammel_);
+        gammel_ = -1;
+        fil_.seek(0);
+        return QString::fromLocal8Bit(fil_.readAll());
+    }
+
+private:
+    QTemporaryFile fil_;
+    int gammel_ = -1;
+};
+
+TEST(QtMediekomponent, AvspillingenSkriverIkkeMaskinvareprovingenPaTerminalen) {
+    Sett_Mediespillerfabrikk(nullptr);
+    QTemporaryDir mappe;
+    const QString sti = Skriv_Provefilm(mappe, 8, 10);
+    ASSERT_FALSE(sti.isEmpty());
+
+    Terminalfanger fanger;
+    ASSERT_TRUE(fanger.Fanger());
+    {
+        Mediekontroll mm;
+        mm.Sett_DeviceType(QStringLiteral("AVIVideo"));
+        mm.Sett_FileName(sti);
+        mm.show();
+        ASSERT_TRUE(mm.Command(QStringLiteral("Open")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mm.Mode() == Mediekontroll::Modus::Stoppet; }, 10000));
+        QTest::mouseClick(mm.Knapp_Spill(), Qt::LeftButton);
+        EXPECT_EQ(mm.Mode(), Mediekontroll::Modus::Spiller);
+        // Played to the end.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mm.Mode() == Mediekontroll::Modus::Stoppet; }, 10000));
+        EXPECT_TRUE(mm.Command(QStringLiteral("Close")));
+    }
+    // A real warning still reaches the terminal.
+    qWarning("Videotest: en ekte advarsel");
+    const QString utskrift = fanger.Slutt();
+
+    EXPECT_TRUE(utskrift.contains(QStringLiteral("Videotest: en ekte advarsel"))) << utskrift.toStdString();
+    // Qt's FFmpeg backend about the hardware decoders it tries, and FFmpeg's
+    // own log ("[mjpeg @ 0x...] ...").
+    for (const char* prat : {"Checking HW", "HW accelerators", "listing codecs", " @ 0x"})
+        EXPECT_FALSE(utskrift.contains(QString::fromLatin1(prat))) << prat << "\n" << utskrift.toStdString();
 }
 
 }  // namespace

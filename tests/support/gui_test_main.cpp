@@ -1,11 +1,13 @@
-// main() of every GUI test: an offscreen QApplication with the program's
-// fonts, and a fresh test platform for every test.
+// main() of every GUI test: the program's media backend, an offscreen
+// QApplication with the program's fonts, and a fresh test platform for every
+// test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include <memory>
 
+#include "platform/mediemotor.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
@@ -38,6 +40,7 @@ Testplattform& testplattform() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    svevelab::Velg_Mediemotor();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     svevelab::Installer_Skrifter();

@@ -1,0 +1,95 @@
+// videoprove: the program as far as its main menu, in a process of its own,
+// on a machine whose Qt Multimedia plugins are those of one folder. The pupil
+// presses "Video", then "Oppgaver" (and "OK" in it), then "Video" once more;
+// what the pupil got is written to stdout, one "key: value" line each.
+// A process of its own because Qt chooses its media backend once per
+// process, and because a backend Qt cannot load ends the process.
+//
+//   videoprove PLUGINMAPPE
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+#include "menu/frm_Bakgr_Innles.h"
+#include "menu/frm_Oppgave_Valg.h"
+#include "menu/frm_Video.h"
+#include "physics/flytur_data.h"
+#include "platform/mediekontroll.h"
+#include "platform/mediemotor.h"
+#include "platform/skrift.h"
+#include "tests/support/test_plattform.h"
+#include "ui/programkontekst.h"
+
+namespace {
+
+void Skriv(const char* nokkel, const QString& verdi) {
+    std::printf("%s: %s\n", nokkel, verdi.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString Ja_Nei(bool verdi) {
+    return verdi ? QStringLiteral("ja") : QStringLiteral("nei");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace svevelab;
+    if (argc != 2) {
+        std::fprintf(stderr, "bruk: videoprove PLUGINMAPPE\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Velg_Mediemotor();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Svevelab");
+    Installer_Skrifter();
+    // The window system is up; from here on every plugin, the media
+    // backends among them, comes from the given folder only.
+    QCoreApplication::setLibraryPaths({QString::fromLocal8Bit(argv[1])});
+
+    Testplattform plattform;
+    Sett_Plattform(&plattform);
+    Flytur_Data data;
+    Programkontekst kontekst(data);
+    frm_Bakgr_Innles& meny = kontekst.Hent<frm_Bakgr_Innles>();
+    meny.show();
+
+    const auto Trykk_Video = [&] {
+        const std::size_t for_ = plattform.Meldinger().size();
+        QTest::mouseClick(meny.cmd_Video, Qt::LeftButton);
+        QApplication::processEvents();
+        for (std::size_t i = for_; i < plattform.Meldinger().size(); ++i) {
+            const auto& boks = plattform.Meldinger()[i];
+            Skriv("melding", boks.tekst + QStringLiteral(" | ") + boks.tittel);
+        }
+        frm_Video* video = kontekst.Lastet<frm_Video>();
+        Skriv("videovindu", Ja_Nei(video && video->isVisible()));
+        if (video) {
+            Skriv("stripe_melding", video->MMControl1->Meldingsfelt()->isVisible()
+                                        ? video->MMControl1->Meldingsfelt()->text()
+                                        : QString());
+            video->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        Skriv("hovedmeny", Ja_Nei(meny.isVisible() && meny.isEnabled()));
+    };
+
+    Trykk_Video();
+
+    // The main menu goes on working: the task dialog opens, and its "OK"
+    // opens the middle-school tasks.
+    plattform.Ved_Modal([](QWidget* vindu) {
+        if (auto* valg = qobject_cast<frm_Oppgave_Valg*>(vindu)) QTest::mouseClick(valg->cmd_OK, Qt::LeftButton);
+        else vindu->hide();
+    });
+    QTest::mouseClick(meny.cmd_Oppgaver, Qt::LeftButton);
+    for (const auto& modal : plattform.Modale_Vinduer()) Skriv("modalt_vindu", modal.klasse);
+    Skriv("dokumenter", QString::number(plattform.Apnede_Dokumenter().size()));
+
+    Trykk_Video();
+    Skriv("slutt", QStringLiteral("ja"));
+    return 0;
+}
