@@ -7,12 +7,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "menu/dokumenter.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "ui/programkontekst.h"
+#include "tests/menu/programfixtur.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
@@ -20,10 +20,8 @@ namespace {
 
 class Oppgavevalg : public ::testing::Test {
 protected:
-    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
-    void TearDown() override {
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    // The task sheets are written into a documents folder of this test's own.
+    const Egne_Brukermapper mapper_;
 
     // The main menu where it stands on a 1024 x 768 screen.
     const twips::Vindusplass hovedmeny_{(15360 - 9390) / 2.0, (11520 - 6210) / 2.0, 9390, 6210};
