@@ -140,7 +140,11 @@ QString Skriv_Dokument(Dokument dokument) {
 bool Apne_Dokumentfil(Dokument dokument) {
     const QString sti = Skriv_Dokument(dokument);
     if (sti.isEmpty()) return false;
-    return plattform().Apne_Dokument(sti);
+    if (plattform().Apne_Dokument(sti)) return true;
+    // A fresh task sheet that reached no program holds nothing of the
+    // pupil's; left there, every failed try would add one more.
+    if (Er_Oppgaveark(dokument)) QFile::remove(sti);
+    return false;
 }
 
 void Vis_Finner_Ikke_Word() {

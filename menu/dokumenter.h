@@ -53,7 +53,8 @@ QString Oppgavemappe();
 QString Skriv_Dokument(Dokument dokument);
 
 // Writes the document and asks the desktop to open it; false when either
-// fails. Shows nothing and leaves the pointer alone.
+// fails (a task sheet that could not be opened is then taken away again).
+// Shows nothing and leaves the pointer alone.
 bool Apne_Dokumentfil(Dokument dokument);
 
 // The message when a document cannot be opened: "Finner ikke Word".

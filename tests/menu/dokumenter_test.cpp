@@ -327,6 +327,9 @@ TEST_F(Dokumenter, NarSkrivebordetIkkeKanApneDokumentetKommerFinnerIkkeWordEnGan
         EXPECT_FALSE(plattform.Er_Opptatt());
         Sett_Plattform(&testplattform());
     }
+    // The task sheets that reached no program are not left behind.
+    EXPECT_EQ(Innhold(oppgavemappe_), QStringList());
+    EXPECT_EQ(Innhold(mappe_).size(), 3);
 }
 
 }  // namespace
