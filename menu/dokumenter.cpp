@@ -3,13 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
+#include "menu/dokumentfil.h"
 #include "platform/plattform.h"
 
 namespace svevelab {
@@ -19,21 +18,80 @@ namespace {
 constexpr QFileDevice::Permissions Bare_Eier_Mappe =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
     QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-constexpr QFileDevice::Permissions Bare_Eier_Fil =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-    QFileDevice::WriteUser;
+// File modes before the umask: the guides' private copies, and the pupil's
+// task sheets, which get the user's usual mode.
+constexpr mode_t Bare_Eier_Modus = 0600;
+constexpr mode_t Vanlig_Modus = 0666;
 
 // A folder we may write the documents into: a real folder of our own (not
 // a link somewhere else), closed to other users.
 bool Privat_Mappe(const QString& sti) {
     const QFileInfo info(sti);
     if (info.isSymLink() || !info.isDir()) return false;
-#ifdef Q_OS_UNIX
     if (info.ownerId() != ::getuid()) return false;
-#endif
     if (info.permissions() != Bare_Eier_Mappe && !QFile::setPermissions(sti, Bare_Eier_Mappe))
         return false;
     return true;
+}
+
+// The name of the n-th copy: "Flyturen.fodt", "Flyturen-2.fodt", ...
+QString Filnavn_Nr(Dokument dokument, int nr) {
+    const QString navn = Dokument_Filnavn(dokument);
+    if (nr == 1) return navn;
+    const QFileInfo info(navn);
+    return QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(nr).arg(info.suffix());
+}
+
+constexpr int Flest_Kopier = 10000;
+
+// The name holds a plain file (not a link) with exactly these bytes.
+bool Uendret_Kopi(const QString& sti, const QByteArray& innhold) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(sti).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_size != innhold.size()) return false;
+    QFile fil(sti);
+    return fil.open(QIODevice::ReadOnly) && fil.readAll() == innhold;
+}
+
+// A guide goes into the private folder under its own name, rewritten each
+// time. A copy there that is no longer the program's own (the user changed
+// and saved it, or something else has the name) is left alone, and the
+// first free or unchanged name after it is used instead.
+QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
+    const QString mappe = Dokumentmappe();
+    if (mappe.isEmpty()) return QString();
+    if (!QFileInfo(mappe).isSymLink() && !QFileInfo::exists(mappe)) {
+        if (!QDir().mkpath(mappe)) return QString();
+    }
+    if (!Privat_Mappe(mappe)) return QString();
+
+    for (int nr = 1; nr <= Flest_Kopier; ++nr) {
+        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
+        if (Uendret_Kopi(sti, innhold))
+            return Erstatt_Dokumentfil(sti, innhold, Bare_Eier_Modus) ? sti : QString();
+        switch (Skriv_Ny_Fil(sti, innhold, Bare_Eier_Modus)) {
+            case Nyfil::Skrevet: return sti;
+            case Nyfil::Finnes: continue;
+            case Nyfil::Feil: return QString();
+        }
+    }
+    return QString();
+}
+
+// A task sheet is a new file every time, under the first free name, so
+// that a pupil's saved answers are never written over.
+QString Skriv_Oppgaveark(Dokument dokument, const QByteArray& innhold) {
+    const QString mappe = Oppgavemappe();
+    if (mappe.isEmpty() || !QDir().mkpath(mappe)) return QString();
+    for (int nr = 1; nr <= Flest_Kopier; ++nr) {
+        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
+        switch (Skriv_Ny_Fil(sti, innhold, Vanlig_Modus)) {
+            case Nyfil::Skrevet: return sti;
+            case Nyfil::Finnes: continue;
+            case Nyfil::Feil: return QString();
+        }
+    }
+    return QString();
 }
 
 }  // namespace
@@ -54,42 +112,39 @@ QString Dokument_Filnavn(Dokument dokument) {
     return QString();
 }
 
+bool Er_Oppgaveark(Dokument dokument) {
+    return dokument == Dokument::Mellom || dokument == Dokument::Ungdom ||
+           dokument == Dokument::Videregaende;
+}
+
 QString Dokumentmappe() {
     const QString hurtiglager = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (hurtiglager.isEmpty()) return QString();
     return QDir(hurtiglager).filePath(QStringLiteral("dokumenter"));
 }
 
-QString Skriv_Dokument(Dokument dokument) {
-    const QString mappe = Dokumentmappe();
-    if (mappe.isEmpty()) return QString();
-    if (!QFileInfo(mappe).isSymLink() && !QFileInfo::exists(mappe)) {
-        if (!QDir().mkpath(mappe)) return QString();
-    }
-    if (!Privat_Mappe(mappe)) return QString();
+QString Oppgavemappe() {
+    const QString dokumenter = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dokumenter.isEmpty()) return QString();
+    return QDir(dokumenter).filePath(QStringLiteral("Svevelab"));
+}
 
+QString Skriv_Dokument(Dokument dokument) {
     QFile kilde(Dokument_Ressurs(dokument));
     if (!kilde.open(QIODevice::ReadOnly)) return QString();
     const QByteArray innhold = kilde.readAll();
-
-    // A fresh copy each time: an old one may have been edited or be half
-    // written. The new file replaces the old one in one step.
-    const QString sti = QDir(mappe).filePath(Dokument_Filnavn(dokument));
-    QSaveFile fil(sti);
-    if (!fil.open(QIODevice::WriteOnly)) return QString();
-    if (fil.write(innhold) != innhold.size()) {
-        fil.cancelWriting();
-        return QString();
-    }
-    if (!fil.commit()) return QString();
-    QFile::setPermissions(sti, Bare_Eier_Fil);
-    return sti;
+    return Er_Oppgaveark(dokument) ? Skriv_Oppgaveark(dokument, innhold)
+                                   : Skriv_Veiledning(dokument, innhold);
 }
 
 bool Apne_Dokumentfil(Dokument dokument) {
     const QString sti = Skriv_Dokument(dokument);
     if (sti.isEmpty()) return false;
-    return plattform().Apne_Dokument(sti);
+    if (plattform().Apne_Dokument(sti)) return true;
+    // A fresh task sheet that reached no program holds nothing of the
+    // pupil's; left there, every failed try would add one more.
+    if (Er_Oppgaveark(dokument)) QFile::remove(sti);
+    return false;
 }
 
 void Vis_Finner_Ikke_Word() {

@@ -1,7 +1,14 @@
 // The six teaching documents that travel inside the program. Each is an
-// OpenDocument text compiled in as a resource; opening one writes it into the
-// user's private cache folder under a fixed name and hands that file to the
-// desktop's word processor.
+// OpenDocument text compiled in as a resource; opening one writes a copy to
+// disk and hands that file to the desktop's word processor.
+//
+// The pupils write their answers into the task sheets, so a task sheet is
+// always a new file of its own in the user's documents folder, in
+// "Svevelab" (Oppgaver_mellomtrinnet.fodt, then Oppgaver_mellomtrinnet-2.fodt
+// and so on): a saved sheet is never written over. The three guides are read,
+// not written in: they go to the program's private cache folder and are
+// rewritten each time, except that a copy which has been changed is left as
+// it is and the fresh copy is written beside it.
 #pragma once
 
 #include <QString>
@@ -27,19 +34,27 @@ inline constexpr std::array<Dokument, 6> Alle_Dokumenter = {
 // The resource that holds the document, e.g. ":/dokumenter/Flyturen.fodt".
 QString Dokument_Ressurs(Dokument dokument);
 
-// The file name the document gets in the cache folder.
+// The file name the document's first copy gets.
 QString Dokument_Filnavn(Dokument dokument);
 
-// The folder the documents are written to: "dokumenter" in the user's
-// cache location, readable only by the user. Empty when there is none.
+// The three task sheets, which the pupils write in.
+bool Er_Oppgaveark(Dokument dokument);
+
+// The folder the guides are written to: "dokumenter" in the user's cache
+// location, readable only by the user. Empty when there is none.
 QString Dokumentmappe();
 
-// Writes the document into the cache folder (replacing an older copy) and
-// returns its path; the empty text when it cannot be written.
+// The folder the task sheets are written to: "Svevelab" in the user's
+// documents folder. Empty when there is none.
+QString Oppgavemappe();
+
+// Writes a copy of the document to its folder and returns its path; the
+// empty text when it cannot be written.
 QString Skriv_Dokument(Dokument dokument);
 
 // Writes the document and asks the desktop to open it; false when either
-// fails. Shows nothing and leaves the pointer alone.
+// fails (a task sheet that could not be opened is then taken away again).
+// Shows nothing and leaves the pointer alone.
 bool Apne_Dokumentfil(Dokument dokument);
 
 // The message when a document cannot be opened: "Finner ikke Word".

@@ -77,8 +77,9 @@ public:
     // or the printer fails.
     virtual bool Skriv_Ut(const QImage& bilde) = 0;
 
-    // Opens a document file with the desktop's default application; false on
-    // failure.
+    // Opens a document file with the desktop's default application; false
+    // when the document did not reach a program (no file, no opener, or the
+    // opener found no program for it).
     virtual bool Apne_Dokument(const QString& filsti) = 0;
 
     // Ends the program at once, with status 0, without any window's closing

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -17,12 +16,12 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/apner.h"
 #include "platform/skrift.h"
 #include "platform/vent.h"
 
@@ -176,9 +175,12 @@ bool Qt_Plattform::Skriv_Ut(const QImage& bilde) {
 }
 
 bool Qt_Plattform::Apne_Dokument(const QString& filsti) {
-    QFileInfo fil(filsti);
-    if (!fil.isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fil.absoluteFilePath()));
+    const QFileInfo fil(filsti);
+    if (filsti.isEmpty() || !fil.isFile()) return false;
+    // Through the opener itself, not QDesktopServices: that reports success
+    // as soon as the opener has started, whatever the opener then finds.
+    return Kjor_Apner(QStringLiteral("xdg-open"), {fil.absoluteFilePath()},
+                      static_cast<int>(apnefrist_sekunder_ * 1000));
 }
 
 void Qt_Plattform::Avslutt_Program() {

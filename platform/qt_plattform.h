@@ -32,9 +32,14 @@ public:
     bool Apne_Dokument(const QString& filsti) override;
     [[noreturn]] void Avslutt_Program() override;
 
+    // How long the desktop's opener may run before the document counts as
+    // opened (it then runs the word processor itself). Tests shorten it.
+    void Sett_Apnefrist(double sekunder) { apnefrist_sekunder_ = sekunder; }
+
 private:
     QElapsedTimer klokke_;
     bool opptatt_ = false;
+    double apnefrist_sekunder_ = 5.0;
 };
 
 }  // namespace svevelab

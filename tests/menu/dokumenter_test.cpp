@@ -1,19 +1,25 @@
 // The six embedded documents: each is a well-formed OpenDocument text that
-// begins with its heading, is written privately into the user's cache and
-// handed to the desktop, and a failure shows "Finner ikke Word" once.
+// begins with its heading; the guides are written privately into the user's
+// cache, the task sheets as new files into the user's documents folder, and
+// neither ever writes over a changed copy or through a link; a failure shows
+// "Finner ikke Word" once.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include "menu/dokumenter.h"
 #include "tests/menu/programfixtur.h"
+#include "tests/support/midlertidig_mappe.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
 namespace {
+
+using test::Skriv_Bytes;
 
 constexpr char Office_Ns[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr char Text_Ns[] = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
@@ -89,21 +95,19 @@ class Dokumenter : public ::testing::Test {
 protected:
     void SetUp() override {
         mappe_ = Dokumentmappe();
-        ASSERT_FALSE(mappe_.isEmpty());
-        Rydd();
+        oppgavemappe_ = Oppgavemappe();
+        ASSERT_TRUE(mappe_.startsWith(mapper_.Cache())) << mappe_.toStdString();
+        ASSERT_TRUE(oppgavemappe_.startsWith(mapper_.Dokumenter())) << oppgavemappe_.toStdString();
     }
-    void TearDown() override { Rydd(); }
-    void Rydd() {
-        const QFileInfo info(mappe_);
-        if (info.isSymLink())
-            QFile::remove(mappe_);
-        else if (info.exists())
-            QDir(mappe_).removeRecursively();
+    // The folder's entries, hidden ones included, sorted.
+    static QStringList Innhold(const QString& mappe) {
+        return QDir(mappe).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                     QDir::Name);
     }
-    // A cache of the test's own, never the user's, and never one that a
-    // test running at the same time clears.
-    Egne_Brukermapper brukermapper_;
+    // Cache, config and documents folders of this test's own.
+    const Egne_Brukermapper mapper_;
     QString mappe_;
+    QString oppgavemappe_;
 };
 
 TEST_F(Dokumenter, HvertDokumentErEnVelformetOpenDocumentTekstSomBegynnerMedSinOverskrift) {
@@ -129,9 +133,13 @@ TEST_F(Dokumenter, HvertDokumentHarSittEgetFilnavn) {
     for (const QString& n : navn) EXPECT_TRUE(n.endsWith(QLatin1String(".fodt"))) << n.toStdString();
 }
 
-TEST_F(Dokumenter, SkrivesSomEksaktKopiIEnMappeBareBrukerenKanLese) {
-    for (Dokument d : Alle_Dokumenter) {
+constexpr Dokument Veiledninger[] = {Dokument::Laere_Prog, Dokument::Bygge, Dokument::Laerer};
+constexpr Dokument Oppgaveark[] = {Dokument::Mellom, Dokument::Ungdom, Dokument::Videregaende};
+
+TEST_F(Dokumenter, VeiledningeneSkrivesSomEksaktKopiIEnMappeBareBrukerenKanLese) {
+    for (Dokument d : Veiledninger) {
         SCOPED_TRACE(Dokument_Filnavn(d).toStdString());
+        EXPECT_FALSE(Er_Oppgaveark(d));
         const QString sti = Skriv_Dokument(d);
         ASSERT_FALSE(sti.isEmpty());
         EXPECT_EQ(QFileInfo(sti).absolutePath(), QFileInfo(mappe_).absoluteFilePath());
@@ -145,6 +153,9 @@ TEST_F(Dokumenter, SkrivesSomEksaktKopiIEnMappeBareBrukerenKanLese) {
     EXPECT_TRUE(rettigheter & QFileDevice::ExeOwner);
     EXPECT_FALSE(rettigheter & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup |
                                 QFileDevice::ExeOther | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    // Nothing half-written or temporary is left beside them.
+    EXPECT_EQ(Innhold(mappe_).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(oppgavemappe_));
 }
 
 TEST_F(Dokumenter, EnMappeSomAndreKanLeseStrammesInnForDokumentetSkrives) {
@@ -156,24 +167,60 @@ TEST_F(Dokumenter, EnMappeSomAndreKanLeseStrammesInnForDokumentetSkrives) {
     EXPECT_FALSE(QFileInfo(mappe_).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
 }
 
-TEST_F(Dokumenter, EnEndretEldreKopiErstattesAvDokumentetSelv) {
+TEST_F(Dokumenter, EnUendretVeiledningSkrivesPaNyttUnderSammeNavn) {
+    const QString forste = Skriv_Dokument(Dokument::Bygge);
+    ASSERT_FALSE(forste.isEmpty());
+    const QString andre = Skriv_Dokument(Dokument::Bygge);
+    EXPECT_EQ(andre, forste);
+    EXPECT_EQ(Les(andre), Les(Dokument_Ressurs(Dokument::Bygge)));
+    EXPECT_EQ(Innhold(mappe_), QStringList{Dokument_Filnavn(Dokument::Bygge)});
+}
+
+TEST_F(Dokumenter, EnEndretVeiledningBlirLiggendeOgDenNyeKopienSkrivesVedSiden) {
     ASSERT_TRUE(QDir().mkpath(mappe_));
-    const QString sti = QDir(mappe_).filePath(Dokument_Filnavn(Dokument::Bygge));
-    {
-        QFile gammel(sti);
-        ASSERT_TRUE(gammel.open(QIODevice::WriteOnly));
-        gammel.write("elevens egne notater");
+    const QString gammel = QDir(mappe_).filePath(QStringLiteral("Varmluftballong_av_silkepapir.fodt"));
+    Skriv_Bytes(gammel.toStdString(), "lærerens egne notater");
+
+    const QString ny = Skriv_Dokument(Dokument::Bygge);
+    EXPECT_EQ(QFileInfo(ny).fileName(), QStringLiteral("Varmluftballong_av_silkepapir-2.fodt"));
+    EXPECT_EQ(Les(ny), Les(Dokument_Ressurs(Dokument::Bygge)));
+    EXPECT_EQ(Les(gammel), QByteArray("lærerens egne notater"));
+
+    // The next opening reuses the unchanged copy beside it, not a third name.
+    EXPECT_EQ(Skriv_Dokument(Dokument::Bygge), ny);
+    EXPECT_EQ(Innhold(mappe_).size(), 2);
+}
+
+TEST_F(Dokumenter, EnLenkeVedVeiledningensNavnBlirIkkeFulgt) {
+    // A link planted where the copy goes, to a file of someone's: neither
+    // its content nor its mode may change.
+    ASSERT_TRUE(QDir().mkpath(mappe_));
+    const QString offer = QDir(mapper_.Sti()).filePath(QStringLiteral("offer.txt"));
+    Skriv_Bytes(offer.toStdString(), "viktig");
+    ASSERT_TRUE(QFile::setPermissions(offer, QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                                 QFileDevice::ReadOther));
+    const auto modus_for = QFileInfo(offer).permissions();
+    const QString lenke = QDir(mappe_).filePath(Dokument_Filnavn(Dokument::Laere_Prog));
+    ASSERT_TRUE(QFile::link(offer, lenke));
+
+    for (int gang = 0; gang < 2; ++gang) {
+        const QString sti = Skriv_Dokument(Dokument::Laere_Prog);
+        ASSERT_FALSE(sti.isEmpty());
+        EXPECT_NE(sti, lenke);
+        EXPECT_FALSE(QFileInfo(sti).isSymLink());
+        EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Laere_Prog)));
     }
-    EXPECT_EQ(Skriv_Dokument(Dokument::Bygge), sti);
-    EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Bygge)));
+    EXPECT_EQ(Les(offer), QByteArray("viktig"));
+    EXPECT_EQ(QFileInfo(offer).permissions(), modus_for);
+    EXPECT_TRUE(QFileInfo(lenke).isSymLink());
 }
 
 TEST_F(Dokumenter, EnLenkeIStedetForMappenBlirIkkeFulgt) {
     // Someone has put a link where our folder should be: we write nothing
     // through it, and the pupil hears that the document cannot be opened.
-    const QString annet = QDir(QFileInfo(mappe_).absolutePath()).filePath(QStringLiteral("et_annet_sted"));
-    QDir(annet).removeRecursively();
+    const QString annet = QDir(mapper_.Sti()).filePath(QStringLiteral("et_annet_sted"));
     ASSERT_TRUE(QDir().mkpath(annet));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(mappe_).absolutePath()));
     ASSERT_TRUE(QFile::link(annet, mappe_));
 
     Apne_Innebygd_Dokument(Dokument::Laere_Prog);
@@ -182,7 +229,68 @@ TEST_F(Dokumenter, EnLenkeIStedetForMappenBlirIkkeFulgt) {
     EXPECT_TRUE(testplattform().Apnede_Dokumenter().isEmpty());
     ASSERT_EQ(testplattform().Meldinger().size(), 1u);
     EXPECT_EQ(testplattform().Meldinger()[0].tekst, QStringLiteral("Finner ikke Word"));
-    QDir(annet).removeRecursively();
+}
+
+TEST_F(Dokumenter, HvertOppgavearkBlirEnNyFilIElevensDokumentmappe) {
+    for (Dokument d : Oppgaveark) {
+        SCOPED_TRACE(Dokument_Filnavn(d).toStdString());
+        EXPECT_TRUE(Er_Oppgaveark(d));
+        const QString sti = Skriv_Dokument(d);
+        EXPECT_EQ(sti, QDir(mapper_.Dokumenter()).filePath(QStringLiteral("Svevelab/") + Dokument_Filnavn(d)));
+        EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(d)));
+        // The pupil's own file, writable by the pupil.
+        EXPECT_TRUE(QFileInfo(sti).permissions() & QFileDevice::WriteOwner);
+    }
+    EXPECT_EQ(Innhold(oppgavemappe_).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(mappe_));
+}
+
+TEST_F(Dokumenter, ElevensLagredeSvarOverleverAlleNyeApninger) {
+    const QString forste = Skriv_Dokument(Dokument::Mellom);
+    ASSERT_FALSE(forste.isEmpty());
+    // The pupil saves answers into the sheet, and opens the tasks again and
+    // again; a sheet left unchanged is not reused either: it may be open.
+    Skriv_Bytes(forste.toStdString(), "Oppgave 1: ballongen stiger fordi ...");
+    QStringList stier{forste};
+    for (int gang = 2; gang <= 4; ++gang) {
+        const QString sti = Skriv_Dokument(Dokument::Mellom);
+        ASSERT_FALSE(sti.isEmpty());
+        EXPECT_EQ(QFileInfo(sti).fileName(), QStringLiteral("Oppgaver_mellomtrinnet-%1.fodt").arg(gang));
+        EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Mellom)));
+        EXPECT_FALSE(stier.contains(sti));
+        stier << sti;
+    }
+    EXPECT_EQ(Les(forste), QByteArray("Oppgave 1: ballongen stiger fordi ..."));
+    EXPECT_EQ(Innhold(oppgavemappe_).size(), 4);
+}
+
+TEST_F(Dokumenter, OppgavearketSkriverAldriGjennomEnLenkeEllerOverEnMappe) {
+    ASSERT_TRUE(QDir().mkpath(oppgavemappe_));
+    const QString offer = QDir(mapper_.Sti()).filePath(QStringLiteral("offer.txt"));
+    Skriv_Bytes(offer.toStdString(), "viktig");
+    const QString borte = QDir(mapper_.Sti()).filePath(QStringLiteral("finnes_ikke.txt"));
+    // A link to a file, a dangling link (which a plain create would follow
+    // and make its target) and a folder take the first three names.
+    ASSERT_TRUE(QFile::link(offer, QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet.fodt"))));
+    ASSERT_TRUE(QFile::link(borte, QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet-2.fodt"))));
+    ASSERT_TRUE(QDir().mkpath(QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet-3.fodt"))));
+
+    const QString sti = Skriv_Dokument(Dokument::Ungdom);
+    EXPECT_EQ(QFileInfo(sti).fileName(), QStringLiteral("Oppgaver_ungdomstrinnet-4.fodt"));
+    EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Ungdom)));
+    EXPECT_EQ(Les(offer), QByteArray("viktig"));
+    EXPECT_FALSE(QFileInfo::exists(borte));
+}
+
+TEST_F(Dokumenter, UtenPlassForOppgavearketKommerFinnerIkkeWordOgIngentingApnes) {
+    // A file where the "Svevelab" folder should be.
+    ASSERT_TRUE(QDir().mkpath(mapper_.Dokumenter()));
+    Skriv_Bytes(oppgavemappe_.toStdString(), "ikke en mappe");
+
+    EXPECT_EQ(Skriv_Dokument(Dokument::Videregaende), QString());
+    EXPECT_FALSE(Apne_Dokumentfil(Dokument::Videregaende));
+    EXPECT_TRUE(testplattform().Apnede_Dokumenter().isEmpty());
+    EXPECT_EQ(Les(oppgavemappe_), QByteArray("ikke en mappe"));
 }
 
 TEST_F(Dokumenter, HovedmenyknappenGirSkrevetFilTilSkrivebordetMedOpptattPekerRundt) {
@@ -219,6 +327,9 @@ TEST_F(Dokumenter, NarSkrivebordetIkkeKanApneDokumentetKommerFinnerIkkeWordEnGan
         EXPECT_FALSE(plattform.Er_Opptatt());
         Sett_Plattform(&testplattform());
     }
+    // The task sheets that reached no program are not left behind.
+    EXPECT_EQ(Innhold(oppgavemappe_), QStringList());
+    EXPECT_EQ(Innhold(mappe_).size(), 3);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace {
 
 class Oppgavevalg : public ::testing::Test {
 protected:
-    // The documents are written into a cache of the test's own.
-    Egne_Brukermapper brukermapper_;
+    // The task sheets are written into a documents folder of this test's own.
+    const Egne_Brukermapper mapper_;
 
     // The main menu where it stands on a 1024 x 768 screen.
     const twips::Vindusplass hovedmeny_{(15360 - 9390) / 2.0, (11520 - 6210) / 2.0, 9390, 6210};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -56,25 +57,41 @@ protected:
     }
 };
 
-// The user's data and cache directories moved into a temporary directory of
-// this test's own for as long as the object lives, so tests that run at the
-// same time never share the score file or the written documents.
+// The user's data, cache, config and documents folders moved into a
+// temporary folder of this test's own for as long as the object lives, so
+// tests that run at the same time never share the score file or the written
+// documents, and no test writes into the real user's folders.
 class Egne_Brukermapper {
 public:
     Egne_Brukermapper()
         : data_(qgetenv("XDG_DATA_HOME")), cache_(qgetenv("XDG_CACHE_HOME")),
-          testmodus_(QStandardPaths::isTestModeEnabled()) {
+          config_(qgetenv("XDG_CONFIG_HOME")), testmodus_(QStandardPaths::isTestModeEnabled()) {
+        // Test mode would put cache and data in one shared folder and send
+        // the documents folder to the real home.
         QStandardPaths::setTestModeEnabled(false);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(mappe_.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(mappe_.filePath(QStringLiteral("cache"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Data()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(Cache()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config()));
+        // The documents folder is named in the user's folder list.
+        QDir().mkpath(Config());
+        QFile liste(mappe_.filePath(QStringLiteral("config/user-dirs.dirs")));
+        if (liste.open(QIODevice::WriteOnly))
+            liste.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(Dokumenter()) + "\"\n");
     }
     ~Egne_Brukermapper() {
         Sett_Tilbake("XDG_DATA_HOME", data_);
         Sett_Tilbake("XDG_CACHE_HOME", cache_);
+        Sett_Tilbake("XDG_CONFIG_HOME", config_);
         QStandardPaths::setTestModeEnabled(testmodus_);
     }
     Egne_Brukermapper(const Egne_Brukermapper&) = delete;
     Egne_Brukermapper& operator=(const Egne_Brukermapper&) = delete;
+
+    QString Sti() const { return mappe_.path(); }
+    QString Data() const { return mappe_.filePath(QStringLiteral("data")); }
+    QString Cache() const { return mappe_.filePath(QStringLiteral("cache")); }
+    QString Config() const { return mappe_.filePath(QStringLiteral("config")); }
+    QString Dokumenter() const { return mappe_.filePath(QStringLiteral("Dokumenter")); }
 
 private:
     static void Sett_Tilbake(const char* navn, const QByteArray& verdi) {
@@ -84,7 +101,7 @@ private:
             qputenv(navn, verdi);
     }
     QTemporaryDir mappe_;
-    QByteArray data_, cache_;
+    QByteArray data_, cache_, config_;
     bool testmodus_;
 };
 
