@@ -38,7 +38,7 @@ void Ett_Tikk(frm_Anim& f, int steg) {
     // A made-up point on a track over the ridge, a new one every tick.
     const float avstand = 40.0f * static_cast<float>(steg % 220);
     const float hoyde = 900.0f + 600.0f * static_cast<float>(std::sin(steg * 0.05));
-    float temp = 60.0f + 20.0f * static_cast<float>(std::sin(steg * 0.1));
+    const float temp = 60.0f + 20.0f * static_cast<float>(std::sin(steg * 0.1));
     const float energi = 1.0e8f + 2.0e5f * static_cast<float>(steg % 220);
 
     f.Flytt_Ballong(avstand, hoyde);

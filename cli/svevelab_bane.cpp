@@ -135,10 +135,6 @@ int main(int argc, char* argv[]) {
         Skriv_Fase(data, 2, bane.Siste_Punkt());
         slutt = &data.Bane[bane.Siste_Punkt()];
         if (slutt->Kode == Kode_Flyr) {
-            // The thermometer raises what it shows below 20 °C, and phase 3
-            // starts from the point as the playback left it.
-            Banepunkt& siste2 = data.Bane[bane.Antall_Steg_Fase2];
-            if (siste2.Temp < 20) siste2.Temp = 20;
             bane.Beregn_Fase3();
             Skriv_Fase(data, 3, bane.Siste_Punkt());
             slutt = &data.Bane[bane.Siste_Punkt()];

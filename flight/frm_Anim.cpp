@@ -436,11 +436,9 @@ void frm_Anim::Last_Inn() {
     data.Origo_X = Beregn_Origo_X(pic_Ocean->ScaleWidth());
     data.Origo_Y = Beregn_Origo_Y(pic_Ocean->ScaleHeight());
 
-    // 5. Full tank, the needle at rest, an empty meter. The load's own value
-    // is passed, so nothing outside changes.
+    // 5. Full tank, the needle at rest, an empty meter.
     PropanFlaske_Verdi(20);
-    float hvile = 0;
-    Merk_Termometer_Verdi(hvile);
+    Merk_Termometer_Verdi(0);
     Forbruk_Verdi(0);
 
     // 6. The launch point; the first repaint of the scene places the sprite.

@@ -169,7 +169,7 @@ public:
     float Venstre_Avst(float x) const;
     float Topp_Avst(float y) const;
     void Lag_Skala();
-    void Merk_Termometer_Verdi(float& temp);  // raises a value below 20 to 20
+    void Merk_Termometer_Verdi(float temp);  // the needle stops at 20 °C
     // One curve point in pic_Temp_Kurve->ForeColor, and the column up to it.
     void Merk_Temp_Kurve(float temp, float tid);
     void PropanFlaske_Verdi(float kg);
@@ -215,6 +215,10 @@ public:
 
     // Shows the main menu after "&Til Startmeny" hid this window.
     void Vis_Startmeny();
+
+signals:
+    // A phase-1 plan was accepted: the flight has begun.
+    void Flytur_Begynt();
 
 protected:
     void showEvent(QShowEvent* hendelse) override;

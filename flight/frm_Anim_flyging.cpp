@@ -23,7 +23,7 @@ QColor Kurvefarge(int fase) {
 
 void frm_Anim::tmr_Main_Timer() {
     ++Steg_Nr;
-    Banepunkt& p = data.Bane[static_cast<std::size_t>(Steg_Nr)];
+    const Banepunkt& p = data.Bane[static_cast<std::size_t>(Steg_Nr)];
 
     Flytt_Ballong(p.Avstand, p.Hoyde);
     Vis_KartPunkt(p.Avstand);
@@ -34,8 +34,8 @@ void frm_Anim::tmr_Main_Timer() {
                          static_cast<float>(static_cast<double>(p.Temp) + 273))
         img_Flamme_Box->show();
 
-    // The needle raises a cold point to 20 °C in the track itself; what
-    // follows, phase 3's start included, sees the raised value.
+    // The needle stops at 20 °C; the curve, txt_Tg3 and phase 3 keep the
+    // envelope's true temperature.
     Lag_Skala();
     Merk_Termometer_Verdi(p.Temp);
 

@@ -43,15 +43,12 @@ void frm_Anim::Lag_Skala() {
     skive.Line(Venstre_Avst(35), Topp_Avst(0), Venstre_Avst(70), Topp_Avst(0));
 }
 
-void frm_Anim::Merk_Termometer_Verdi(float& temp) {
+void frm_Anim::Merk_Termometer_Verdi(float temp) {
     Bildeboks& skive = *pic_Termometer_Skive;
     skive.Sett_Skala(200, 200);
-    float lengde = 58;
-    if (temp < 40) {
-        if (temp < 20) temp = 20;
-        lengde = 30;
-    }
-    const float vinkel = 210.0f + (-240.0f / 80.0f) * (temp - 40.0f);
+    const float vist = Termometer_Viserverdi(temp);
+    const float lengde = vist < 40 ? 30.0f : 58.0f;
+    const float vinkel = 210.0f + (-240.0f / 80.0f) * (vist - 40.0f);
     const double radianer = vinkel * Pi / 180.0;
     lin_Viser->Sett(Venstre_Avst(0), Topp_Avst(0),
                     static_cast<float>(skive.ScaleWidth() / 2 + lengde * std::cos(radianer)),
@@ -129,8 +126,7 @@ void frm_Anim::Nullstill_Instrumenter() {
     PropanFlaske_Verdi(20);
     lbl_New_Clock->setText(QStringLiteral("00:00"));
     Lag_Skala();
-    float hvile = 0;
-    Merk_Termometer_Verdi(hvile);
+    Merk_Termometer_Verdi(0);
 }
 
 }  // namespace svevelab

@@ -97,8 +97,11 @@ void frm_Anim::cmd_OK1_Click() {
     }
 
     data.Tid_Fase1 = *svar.Tid_Fase1;
-    float vist = data.Temp_Fase1 - 273;  // the needle may raise its copy, not the plan
-    Merk_Termometer_Verdi(vist);
+    // From here to the end of the flight the weather and load stand; a
+    // weather or load window left open goes away.
+    data.Flytur_Pagar = true;
+    emit Flytur_Begynt();
+    Merk_Termometer_Verdi(data.Temp_Fase1 - 273);
     cmd_OK1->hide();
     txt_Tg1->setEnabled(false);
     txt_Tid1->setEnabled(false);

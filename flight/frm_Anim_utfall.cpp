@@ -76,6 +76,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
     }
 
     for (QAction* meny : {mnu_Endre, mnu_Vis, mnu_Vaer, mnu_Verktoy, mnu_Hjelp}) meny->setEnabled(true);
+    data.Flytur_Pagar = false;
     if (kode != Kode_Maal) cmd_nyttForsok->setFocus();
     Steg_Nr = 0;
 }

@@ -18,6 +18,12 @@ QImage Tegn_Temperaturkurve(QSize indre, int ytre_hoyde);
 // The y (pixels) of a temperature on the diagram, as the curve plots it.
 double Temperaturkurve_Y(double temp, int skalahoyde);
 
+// The temperature the thermometer's needle points at: it never goes below
+// 20 °C. Only the needle is limited; the value shown with it stays as it is.
+constexpr float Termometer_Viserverdi(float temp) {
+    return temp < 20 ? 20.0f : temp;
+}
+
 // Propane tank: a gas bottle with a glass window where the columns stand
 // (from 0.2 to 0.93 of the height, 0.15 of the width wide, centred).
 QImage Tegn_Propantank(QSize storrelse);

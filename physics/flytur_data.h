@@ -57,6 +57,9 @@ struct Flytur_Data {
     float Origo_Y = 0;           // scene y of height 0
     std::array<Banepunkt, Bane_Siste_Indeks + 1> Bane{};
     bool Plan_Godkjent = false;  // a phase-1 plan has been accepted this run
+    // From an accepted phase-1 plan until the flight has ended: the weather
+    // and the load the track was computed with must stand.
+    bool Flytur_Pagar = false;
     float Last = 0;              // kg of pilot and passengers
     float Bakketemp = 0;         // K
     float Temp_Fase1 = 0;        // K

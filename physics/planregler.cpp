@@ -135,34 +135,28 @@ Fase2_Svar Sjekk_Fase2(std::string_view txt_Tg2, std::string_view txt_Tid2, floa
     return svar;
 }
 
-Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp) {
-    Last_Svar svar;
+std::optional<Avvisning> Sjekk_Lastverdi(float m, float bakketemp) {
     // What the envelope can lift at its hottest, less the balloon and a reserve.
     const float loft = static_cast<float>(Loefteevne(bakketemp, Konvolutt_Grense));
     const float grense = static_cast<float>(static_cast<double>(loft) - Ballongvekt - Reserve);
 
     // This one box of the program is titled with a trailing space.
+    if (m <= Plausibel_Last)
+        return Avvis("Oppgi gyldig tallverdi", Meldingsikon::Utrop, Inndatafelt::txt_Masse, "Ballongferd ");
+    if (m < Nedre_Last)
+        return Avvis("Uforsvarlig å sende opp mindreårige alleine!", Meldingsikon::Stopp, Inndatafelt::txt_Masse);
+    if (m > Sertifisert_Maks)
+        return Avvis("Respekter sertifisert maksimalvekt", Meldingsikon::Stopp, Inndatafelt::txt_Masse);
+    if (m > grense) return Avvis("Studer Løft-diagrammet bedre", Meldingsikon::Utrop, Inndatafelt::txt_Masse);
+    return std::nullopt;
+}
+
+Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp) {
+    Last_Svar svar;
     const auto m = Les_Tallfelt(txt_Masse);
-    if (!m || *m <= Plausibel_Last) {
-        svar.Avvist = Avvis("Oppgi gyldig tallverdi", Meldingsikon::Utrop, Inndatafelt::txt_Masse,
-                            "Ballongferd ");
-        return svar;
-    }
-    if (*m < Nedre_Last) {
-        svar.Avvist = Avvis("Uforsvarlig å sende opp mindreårige alleine!", Meldingsikon::Stopp,
-                            Inndatafelt::txt_Masse);
-        return svar;
-    }
-    if (*m > Sertifisert_Maks) {
-        svar.Avvist = Avvis("Respekter sertifisert maksimalvekt", Meldingsikon::Stopp,
-                            Inndatafelt::txt_Masse);
-        return svar;
-    }
-    if (*m > grense) {
-        svar.Avvist = Avvis("Studer Løft-diagrammet bedre", Meldingsikon::Utrop,
-                            Inndatafelt::txt_Masse);
-        return svar;
-    }
+    // A text that is no number is refused as a load of nothing.
+    svar.Avvist = Sjekk_Lastverdi(m.value_or(0), bakketemp);
+    if (svar.Avvist) return svar;
     svar.Last = *m;
     const float total = *m + static_cast<float>(Ballongvekt);
     svar.Bekreftelse = "Total vekt av ballong og last blir da " + Tall_Tekst(total) + "kg";

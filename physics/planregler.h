@@ -50,4 +50,8 @@ struct Last_Svar {
 };
 Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp);
 
+// The load window's checks on a load already read (kg), at a ground
+// temperature: what changing the weather asks of the stored load.
+std::optional<Avvisning> Sjekk_Lastverdi(float last, float bakketemp);
+
 }  // namespace svevelab

@@ -53,6 +53,11 @@ void Koble_Flyvindu_Menyer(frm_Anim& anim, Programkontekst& kontekst) {
         Vis_Vindu(k->Hent<frm_Vaer_Valg>());
     });
     QObject::connect(anim.mnu_Pilot, &QAction::triggered, a, [k, a] { Endre_Pilot(*k, *a); });
+    // The flight keeps the weather and load it was planned with.
+    QObject::connect(&anim, &frm_Anim::Flytur_Begynt, a, [k] {
+        if (auto* vaer = k->Lastet<frm_Vaer_Valg>()) vaer->hide();
+        if (auto* last = k->Lastet<frm_LesMasse>()) last->hide();
+    });
 }
 
 }  // namespace svevelab

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/ressursbilde.h"
+#include "ui/vis_vindu.h"
 #include "physics/planregler.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
@@ -64,13 +65,28 @@ void frm_LesMasse::Tom_Felt() {
     txt_Masse->setFocus();
 }
 
+void frm_LesMasse::Vis_Avvisning(const Avvisning& avvisning) {
+    plattform().Melding(QString::fromStdString(avvisning.Melding), Meldingsknapper::OK, avvisning.Ikon,
+                        QString::fromStdString(avvisning.Tittel));
+    Tom_Felt();
+}
+
+void frm_LesMasse::Avvis_Lagret_Last(const Avvisning& avvisning) {
+    Vis_Vindu(*this);
+    txt_Masse->setFocus();
+    Vis_Avvisning(avvisning);
+}
+
 void frm_LesMasse::cmd_OK_Click() {
+    if (data.Flytur_Pagar) {
+        // A flight keeps the load it was planned with.
+        hide();
+        return;
+    }
     txt_Masse->setFocus();
     const Last_Svar svar = Sjekk_Last(txt_Masse->text().toStdString(), data.Bakketemp);
     if (svar.Avvist) {
-        plattform().Melding(QString::fromStdString(svar.Avvist->Melding), Meldingsknapper::OK,
-                            svar.Avvist->Ikon, QString::fromStdString(svar.Avvist->Tittel));
-        Tom_Felt();
+        Vis_Avvisning(*svar.Avvist);
         return;
     }
 

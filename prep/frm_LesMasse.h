@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "physics/planregler.h"
 #include "ui/programkontekst.h"
 #include "ui/vindusramme.h"
 
@@ -37,12 +38,18 @@ public:
     void cmd_OK_Click();
     void cmd_Avbryt_Click();
 
+    // The weather changed and the stored load no longer passes: the pupil
+    // gets the refusal as if the load had just been typed, and the window
+    // waits, its field empty, for a new load.
+    void Avvis_Lagret_Last(const Avvisning& avvisning);
+
 protected:
     void reject() override;  // Esc is "Avbryt"
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;
 
 private:
     void Tom_Felt();
+    void Vis_Avvisning(const Avvisning& avvisning);
 };
 
 }  // namespace svevelab

@@ -2,6 +2,8 @@
 
 #include "diagrams/frm_Diagram.h"
 #include "menu/frm_Bakgr_Innles.h"
+#include "physics/planregler.h"
+#include "prep/frm_LesMasse.h"
 #include "ui/ressursbilde.h"
 #include "ui/vis_vindu.h"
 #include "platform/skrift.h"
@@ -78,6 +80,11 @@ QToolButton* frm_Vaer_Valg::Lag_Profilknapp(int profil, double x, double y) {
 }
 
 void frm_Vaer_Valg::cmd_OK_Click() {
+    if (data.Flytur_Pagar) {
+        // A flight keeps the weather it was planned in.
+        hide();
+        return;
+    }
     data.Vindprofil = grp_Knapp1->isChecked()   ? Vindprofil_Variabel
                       : grp_Knapp2->isChecked() ? Vindprofil_Jevn
                                                 : Vindprofil_Okende;
@@ -94,6 +101,13 @@ void frm_Vaer_Valg::cmd_OK_Click() {
     diagram.setWindowTitle(QStringLiteral("Vindprofil"));
     Vis_Vindu(diagram);
     data.Diagram_Fra_Vaervalg = true;
+
+    // A load stored for the old weather must pass the load window's checks
+    // in the new one; one that passes is kept without a word.
+    if (data.Last > 0) {
+        if (const auto avvist = Sjekk_Lastverdi(data.Last, data.Bakketemp))
+            kontekst.Hent<frm_LesMasse>().Avvis_Lagret_Last(*avvist);
+    }
 }
 
 void frm_Vaer_Valg::cmd_Avbryt_Click() {

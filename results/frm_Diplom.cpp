@@ -1,6 +1,9 @@
 #include "results/frm_Diplom.h"
 
+#include <QFontMetrics>
 #include <QPalette>
+
+#include <algorithm>
 
 #include "flight/frm_Anim.h"
 #include "ui/ressursbilde.h"
@@ -26,6 +29,24 @@ QLabel* Etikett(QWidget* forelder, const QString& tekst, double x, double y, con
     twips::Flytt(*etikett, x, y);
     etikett->adjustSize();
     return etikett;
+}
+
+// The width the label's text takes, italic overhang included.
+int Tekstbredde(const QLabel& etikett) {
+    const QFontMetrics mal = etikett.fontMetrics();
+    const QString tekst = etikett.text();
+    return std::max(mal.horizontalAdvance(tekst), mal.boundingRect(tekst).right() + 1);
+}
+
+// A text wider than its label in the font at hand (a long name, or the
+// wider fallback font) is written smaller until the whole of it fits.
+void Krymp_Til_Etiketten(QLabel& etikett) {
+    constexpr int Minste_Piksler = 6;
+    QFont skrift = etikett.font();
+    while (skrift.pixelSize() > Minste_Piksler && Tekstbredde(etikett) > etikett.contentsRect().width()) {
+        skrift.setPixelSize(skrift.pixelSize() - 1);
+        etikett.setFont(skrift);
+    }
 }
 
 QLabel* Hjorne(QWidget* forelder, const char* bilde, double x, double y) {
@@ -114,12 +135,20 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
 
     // 3. Who flew, with what and in which weather.
     lbl_PilotNavn->setText(QString::fromStdString(data.Pilot_Navn));
+    Krymp_Til_Etiketten(*lbl_PilotNavn);
     std::string last = Tall_Tekst(data.Last);
     if (!last.empty() && last.front() == ' ') last.erase(0, 1);
     lbl_Masse->setText(QString::fromStdString(last));
     lbl_Masse->adjustSize();
     lbl_Ute_Temp->setText(QString::fromStdString(Tall_Tekst(static_cast<double>(data.Bakketemp) - 273)));
     lbl_Ute_Temp->adjustSize();
+    // A wide temperature ("-10", or the wider fallback font) pushes the
+    // degree sign and the "C" to the right instead of running under them.
+    const int forbi = lbl_Ute_Temp->x() + Tekstbredde(*lbl_Ute_Temp) - Label4->x();
+    if (forbi > 0) {
+        Label4->move(Label4->x() + forbi, Label4->y());
+        Label5->move(Label5->x() + forbi, Label5->y());
+    }
     const std::string vind = Vindprofil_Navn(data.Vindprofil);
     if (!vind.empty()) {
         lbl_VindProfil->setText(QString::fromStdString(vind));

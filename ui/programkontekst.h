@@ -2,6 +2,8 @@
 // themselves. A window is created ("loaded") the first time it is asked for
 // and lives until it is closed with Lukk; hidden windows keep their state.
 // Each window class is constructed from the context: Vindu(Programkontekst&).
+// The context also gives all windows the same keyboard: Enter presses the
+// focused button.
 #pragma once
 
 #include <QPointer>
@@ -11,12 +13,13 @@
 #include <typeindex>
 
 #include "physics/flytur_data.h"
+#include "ui/enter_trykker_knapp.h"
 
 namespace svevelab {
 
 class Programkontekst {
 public:
-    explicit Programkontekst(Flytur_Data& flytur_data) : data(flytur_data) {}
+    explicit Programkontekst(Flytur_Data& flytur_data);
     ~Programkontekst();
     Programkontekst(const Programkontekst&) = delete;
     Programkontekst& operator=(const Programkontekst&) = delete;
@@ -57,6 +60,7 @@ public:
 
 private:
     std::map<std::type_index, QPointer<QWidget>> vinduer_;
+    Enter_Trykker_Knapp enter_;  // in every window of the run
 };
 
 }  // namespace svevelab

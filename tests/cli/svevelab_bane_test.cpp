@@ -172,10 +172,13 @@ TEST(Svevelab_Bane, Utfall) {
         {Plan("5", "2", "80", "42:30", "35:5"), 1, 16, 1, "Fjell\n"},
         {Plan("5", "2", "80", "50:3", "20:3"), 3, 18, 1, "Fjell\n"},
         {Plan("5", "2", "80", "100:5", "60:10"), 2, 7, 2, "Oksygen\n"},
-        {Plan("-10", "3", "80", "45:3", "-5:15"), 3, 22, 3, "Hav\n"},
-        {Plan("-10", "1", "80", "45:3", "-5:15"), 3, 19, 5, "Skip!\n"},
+        {Plan("-10", "3", "80", "45:3", "-5:15"), 3, 10, 3, "Hav\n"},
+        // Phase 2 ends at -5 °C: the cold envelope brings the balloon down
+        // into the sea early in phase 3.
+        {Plan("-10", "1", "80", "45:3", "-5:15"), 3, 10, 3, "Hav\n"},
+        {Plan("5", "1", "80", "50:3", "35:5"), 3, 37, 5, "Skip!\n"},
         {Plan("5", "3", "80", "60:3", "40:5"), 3, 74, 6, "Fjære\n"},
-        {Plan("-10", "1", "80", "45:3", "10:15"), 3, 38, 7, "Hav\n"},
+        {Plan("-10", "1", "80", "45:3", "10:15"), 3, 32, 7, "Hav\n"},
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.kode);
@@ -199,24 +202,37 @@ TEST(Svevelab_Bane, LeserVerdierSomInndatafeltene) {
     EXPECT_EQ(Felter(linjer[2])[8], "41.5");
 }
 
-TEST(Svevelab_Bane, Fase3StarterMedMinst20Grader) {
-    // Re-ignition at 10 °C: phase 2 ends at 10 °C, and phase 3 starts from
-    // 20 °C as the thermometer leaves it.
-    const Kjoring k = Kjor(Plan("-10", "1", "80", "45:3", "10:15"));
-    ASSERT_EQ(k.status, 0) << k.feil;
-    const auto linjer = Linjer(k.ut);
-    std::vector<std::string> siste2, forste3;
-    for (std::size_t n = 1; n < linjer.size(); ++n) {
-        const auto felter = Felter(linjer[n]);
-        if (felter[0] == "3" && felter[1] == "0") {
-            forste3 = felter;
-            siste2 = Felter(linjer[n - 1]);
+TEST(Svevelab_Bane, Fase3StarterDerFase2Sluttet) {
+    // Phase 2 ends below the 20 °C the thermometer can show; phase 3 goes on
+    // from the envelope's true temperature, and cools on from there.
+    const struct {
+        std::string fase2, temp;
+    } tilfeller[] = {{"10:15", "10"}, {"-5:15", "-5"}};
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.fase2);
+        const Kjoring k = Kjor(Plan("-10", "1", "80", "45:3", t.fase2));
+        ASSERT_EQ(k.status, 0) << k.feil;
+        const auto linjer = Linjer(k.ut);
+        std::vector<std::string> siste2, forste3, andre3;
+        for (std::size_t n = 1; n + 1 < linjer.size(); ++n) {
+            const auto felter = Felter(linjer[n]);
+            if (felter[0] == "3" && felter[1] == "0") {
+                forste3 = felter;
+                siste2 = Felter(linjer[n - 1]);
+                andre3 = Felter(linjer[n + 1]);
+            }
         }
+        ASSERT_FALSE(forste3.empty()) << "the flight never reached phase 3";
+        EXPECT_EQ(siste2[8], t.temp);
+        EXPECT_EQ(forste3, [&] {
+            auto som_fase3 = siste2;
+            som_fase3[0] = "3";
+            som_fase3[1] = "0";
+            som_fase3[2] = "0";
+            return som_fase3;
+        }());
+        EXPECT_LT(std::stod(andre3[8]), std::stod(t.temp));
     }
-    ASSERT_FALSE(forste3.empty()) << "the flight never reached phase 3";
-    EXPECT_EQ(siste2[8], "10");
-    EXPECT_EQ(forste3[8], "20");
-    EXPECT_EQ(forste3[4], siste2[4]);
 }
 
 TEST(Svevelab_Bane, AvvisteVerdier) {

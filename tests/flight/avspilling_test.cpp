@@ -93,14 +93,52 @@ TEST_F(Avspilling, Fase3_som_fortsatt_flyr_stanser_etter_punkt_250) {
     EXPECT_TRUE(testplattform().Meldinger().empty());
     EXPECT_FALSE(f.cmd_nyttForsok->isVisible());
     EXPECT_TRUE(f.Frame1->isVisible());
-    // The needle raised the cold last point in the track itself.
-    EXPECT_EQ(data.Bane[250].Temp, 20.0f);
-    EXPECT_EQ(f.txt_Tg3->text(), QStringLiteral("20"));
+    // The needle stops at 20 °C, but the track and the phase-3 box keep the
+    // envelope's true temperature.
+    EXPECT_EQ(data.Bane[250].Temp, 12.3f);
+    EXPECT_EQ(f.txt_Tg3->text(), QStringLiteral("12"));
+    EXPECT_NEAR(f.lin_Viser->Y2, 130, 1e-3);
     // 3720 s: 62 minutes and 0 seconds, each with its sign place.
     EXPECT_EQ(f.lbl_New_Clock->text(), QStringLiteral(" 62: 0"));
     // Nothing more happens.
     QTest::qWait(50);
     EXPECT_EQ(tikk.size(), 250u);
+}
+
+TEST_F(Avspilling, Fase3_flyr_videre_fra_den_sanne_temperaturen_under_20_grader) {
+    // Phase 2 re-ignites at -5 °C on a -10 °C day: the envelope ends phase 2
+    // at -5 °C, well under what the thermometer can show. Flown from 20 °C
+    // this plan would reach the ship; from -5 °C it comes down in the sea.
+    frm_Anim& f = Apne_Som_Fra_Last();
+    Ta_Opp_Tikk();
+    std::vector<QString> tg3;
+    std::vector<float> viser_y;
+    QObject::connect(f.tmr_Main, &QTimer::timeout, &f, [&] {
+        // (The tick that ends phase 2 computes phase 3 on its way.)
+        if (!tikk.empty() && tikk.back().fase == 3) tg3.push_back(f.txt_Tg3->text());
+        viser_y.push_back(f.lin_Viser->Y2);
+    });
+    Fly({Bakketemp_Lav, Vindprofil_Variabel, "45", "3", "-5", "15"});
+
+    ASSERT_EQ(testplattform().Meldinger().size(), 1u);
+    EXPECT_EQ(testplattform().Meldinger()[0].tekst,
+              QString::fromUtf8("Landing i sjøen!\r\n\r\nSvært uheldig for brenner og utstyr !"));
+    EXPECT_EQ(Viste_Punkter(2), Fra_En_Til(90));
+    EXPECT_EQ(Viste_Punkter(3), Fra_En_Til(10));
+    // The track keeps the true temperatures: phase 3 cools on from -5 °C.
+    float forrige = -5;
+    for (const Tikk& t : tikk)
+        if (t.fase == 3) {
+            EXPECT_LT(t.temp, forrige) << "phase 3, point " << t.vist;
+            forrige = t.temp;
+        }
+    EXPECT_EQ(data.Bane[0].Temp, -5.0f);
+    // The box shows the true temperature, the needle stops at 20 °C.
+    ASSERT_EQ(tg3.size(), 10u);
+    EXPECT_EQ(tg3.front(), QStringLiteral("-5"));
+    EXPECT_EQ(tg3.back(), QStringLiteral("-6"));
+    ASSERT_FALSE(viser_y.empty());
+    EXPECT_NEAR(viser_y.back(), 130, 1e-3);
 }
 
 struct Maal {

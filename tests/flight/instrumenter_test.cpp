@@ -16,24 +16,22 @@ TEST_F(Instrumenter, Viseren_peker_pa_temperaturen) {
     frm_Anim& f = Apne();
     const double grad = 3.14159265358979 / 180;
     struct Tilfelle {
-        float inn, ut;  // the caller's value before and after
+        float inn;
         double lengde, vinkel;
     };
+    // Below 20 °C the needle stops at 20, pointing straight down.
     const Tilfelle tilfeller[] = {
-        {80, 80, 58, 90},       {40, 40, 58, 210},  {100, 100, 58, 30}, {110, 110, 58, 0},
-        {39.9f, 39.9f, 30, 210.3}, {20, 20, 30, 270}, {15, 20, 30, 270},  {-5, 20, 30, 270},
+        {80, 58, 90},       {40, 58, 210},  {100, 58, 30}, {110, 58, 0},
+        {39.9f, 30, 210.3}, {20, 30, 270}, {15, 30, 270},  {-5, 30, 270},
     };
     for (const Tilfelle& t : tilfeller) {
-        float verdi = t.inn;
-        f.Merk_Termometer_Verdi(verdi);
-        EXPECT_FLOAT_EQ(verdi, t.ut) << t.inn;
+        f.Merk_Termometer_Verdi(t.inn);
         EXPECT_FLOAT_EQ(f.lin_Viser->X1, 100);
         EXPECT_FLOAT_EQ(f.lin_Viser->Y1, 100);
         EXPECT_NEAR(f.lin_Viser->X2, 100 + t.lengde * std::cos(t.vinkel * grad), 1e-3) << t.inn;
         EXPECT_NEAR(f.lin_Viser->Y2, 100 - t.lengde * std::sin(t.vinkel * grad), 1e-3) << t.inn;
     }
-    float atti = 80;
-    f.Merk_Termometer_Verdi(atti);
+    f.Merk_Termometer_Verdi(80);
     EXPECT_NEAR(f.lin_Viser->X2, 100, 1e-4);
     EXPECT_NEAR(f.lin_Viser->Y2, 42, 1e-4);
     // The disc sits on the pivot, in the needle's colour.

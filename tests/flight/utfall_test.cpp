@@ -51,7 +51,7 @@ const Utfall utfall[] = {
     {2, {Bakketemp_Hoy, Vindprofil_Jevn, "100", "5", "60", "10"}, nullptr, "Oksygen"},
     {3, {Bakketemp_Lav, Vindprofil_Okende, "45", "3", "-5", "15"},
      "Landing i sjøen!\r\n\r\nSvært uheldig for brenner og utstyr !", "Hav"},
-    {5, {Bakketemp_Lav, Vindprofil_Variabel, "45", "3", "-5", "15"},
+    {5, {Bakketemp_Hoy, Vindprofil_Variabel, "50", "3", "35", "5"},
      "Nå var det heldig for deg at M/S Midnattsol lå her !", "Skip!"},
     {6, {Bakketemp_Hoy, Vindprofil_Okende, "60", "3", "40", "5"},
      "Fjæra er et dårlig egnet laningsområde !\r\nMen likevel bedre enn å havne i sjøen!", "Fjære"},

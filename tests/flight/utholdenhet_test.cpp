@@ -45,7 +45,7 @@ const Runde_Plan runde[] = {
     {{Bakketemp_Hoy, Vindprofil_Jevn, "100", "5", "60", "10"}, 2},
     {{Bakketemp_Lav, Vindprofil_Okende, "45", "3", "-5", "15"}, 3},
     {{Bakketemp_Hoy, Vindprofil_Jevn, "50", "3", "35", "5"}, 4},
-    {{Bakketemp_Lav, Vindprofil_Variabel, "45", "3", "-5", "15"}, 5},
+    {{Bakketemp_Hoy, Vindprofil_Variabel, "50", "3", "35", "5"}, 5},
     {{Bakketemp_Hoy, Vindprofil_Okende, "60", "3", "40", "5"}, 6},
     {{Bakketemp_Lav, Vindprofil_Variabel, "45", "3", "10", "15"}, 7},
 };

@@ -178,6 +178,35 @@ TEST_F(Hovedmeny, DokumentknappeneApnerHvertSittDokument) {
     EXPECT_TRUE(tp.Meldinger().empty());
 }
 
+TEST_F(Hovedmeny, EnterPaBildeknappenMedFokusTrykkerDen) {
+    const Egne_Brukermapper mapper;
+    frm_Bakgr_Innles& meny = Meny();
+    const std::pair<QPushButton*, Dokument> knapper[] = {{meny.cmd_Laerer, Dokument::Laerer},
+                                                         {meny.cmd_Bygge, Dokument::Bygge}};
+    for (const auto& [knapp, dokument] : knapper) {
+        SCOPED_TRACE(Dokument_Filnavn(dokument).toStdString());
+        knapp->setFocus();
+        QTest::keyClick(knapp, Qt::Key_Return);
+        ASSERT_FALSE(tp.Apnede_Dokumenter().isEmpty());
+        EXPECT_TRUE(tp.Apnede_Dokumenter().last().endsWith(Dokument_Filnavn(dokument)));
+    }
+    EXPECT_EQ(tp.Apnede_Dokumenter().size(), 2);
+    // The task dialog from its picture button, cancelled with Enter on
+    // "Avbryt".
+    tp.Ved_Modal([](QWidget* vindu) {
+        auto* avbryt = vindu->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QPushButton* knapp : vindu->findChildren<QPushButton*>())
+            if (knapp->text() == QStringLiteral("Avbryt")) avbryt = knapp;
+        ASSERT_NE(avbryt, nullptr);
+        avbryt->setFocus();
+        QTest::keyClick(avbryt, Qt::Key_Return);
+    });
+    meny.cmd_Oppgaver->setFocus();
+    QTest::keyClick(meny.cmd_Oppgaver, Qt::Key_Return);
+    EXPECT_EQ(tp.Modale_Vinduer().size(), 1u);
+    EXPECT_EQ(tp.Apnede_Dokumenter().size(), 2) << "cancelled: no task document";
+}
+
 TEST_F(Hovedmeny, OppgaverOgVideoApnerSineVinduer) {
     frm_Bakgr_Innles& meny = Meny();
     twips::Flytt_Vindu(meny, 600, 300);

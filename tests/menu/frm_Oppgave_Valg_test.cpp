@@ -116,6 +116,22 @@ TEST_F(Oppgavevalg, EnterErOk) {
     EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Mellom)});
 }
 
+TEST_F(Oppgavevalg, EnterTrykkerKnappenSomHarFokus) {
+    Apne([](frm_Oppgave_Valg& d) {
+        d.cmd_Avbryt->setFocus();
+        QTest::keyClick(d.cmd_Avbryt, Qt::Key_Return);
+    });
+    EXPECT_TRUE(testplattform().Apnede_Dokumenter().isEmpty()) << "Avbryt, not the default OK";
+    EXPECT_EQ(kontekst_.Lastet<frm_Oppgave_Valg>(), nullptr);
+
+    Apne([](frm_Oppgave_Valg& d) {
+        QTest::mouseClick(d.opt_Ungdom, Qt::LeftButton);
+        d.cmd_OK->setFocus();
+        QTest::keyClick(d.cmd_OK, Qt::Key_Return);
+    });
+    EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Ungdom)});
+}
+
 TEST_F(Oppgavevalg, HvertValgApnerSittEgetDokumentOgBareDet) {
     struct Tilfelle {
         QRadioButton* frm_Oppgave_Valg::*valg;

@@ -157,7 +157,7 @@ TEST_F(Referanseflytur, Fase3LanderPaaMaaletVedPunkt38) {
 TEST_F(Referanseflytur, Fase3StarterFraTemperaturenSomStaarIBanen) {
     bane.Beregn_Fase1();
     bane.Beregn_Fase2();
-    // As the thermometer leaves a point it has raised to 20 °C.
+    // Phase 3 takes the envelope's temperature from the track as it stands.
     data.Bane[30].Temp = 20;
     bane.Beregn_Fase3();
     EXPECT_EQ(data.Bane[0].Temp, 20.0f);

@@ -221,6 +221,33 @@ TEST(Planregler, Last) {
     }
 }
 
+TEST(Planregler, LagretLastIEtNyttVaer) {
+    // A load already read, checked again when the ground temperature
+    // changes: the same limits and messages as a typed one.
+    const auto masse = [](const std::string& m, Meldingsikon i) {
+        return Forventet_Avvisning{m, i, Inndatafelt::txt_Masse};
+    };
+    const auto loft = masse("Studer Løft-diagrammet bedre", Meldingsikon::Utrop);
+    const struct {
+        float bakketemp, last;
+        std::optional<Forventet_Avvisning> avvist;
+        std::string tittel;
+    } tilfeller[] = {
+        {Bakketemp_Hoy, 410, loft, "Ballongferd"},
+        {Bakketemp_Lav, 410, std::nullopt, ""},
+        {Bakketemp_Hoy, 382.2f, std::nullopt, ""},
+        {Bakketemp_Hoy, 382.3f, loft, "Ballongferd"},
+        {Bakketemp_Lav, 410.5f, masse("Respekter sertifisert maksimalvekt", Meldingsikon::Stopp), "Ballongferd"},
+        {Bakketemp_Hoy, 49.9f, masse("Uforsvarlig å sende opp mindreårige alleine!", Meldingsikon::Stopp),
+         "Ballongferd"},
+        {Bakketemp_Hoy, 10, masse("Oppgi gyldig tallverdi", Meldingsikon::Utrop), "Ballongferd "},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(std::to_string(t.last) + " at " + std::to_string(t.bakketemp));
+        Sjekk_Avvisning(Sjekk_Lastverdi(t.last, t.bakketemp), t.avvist, t.tittel);
+    }
+}
+
 TEST(Planregler, LastBekreftelse) {
     const struct {
         const char* masse;

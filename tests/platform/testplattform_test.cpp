@@ -168,6 +168,21 @@ TEST(Testplattform, VentBehandlerHendelserOgNullVenterIkke) {
     EXPECT_TRUE(fyrt);
 }
 
+TEST(Testplattform, VentingeneTasOppOgMeldesForTidenGar) {
+    Testplattform& p = testplattform();
+    std::vector<std::pair<double, double>> sett;  // length, clock when called
+    p.Ved_Vent([&](double s) { sett.emplace_back(s, p.Klokke()); });
+    const double start = p.Klokke();
+    p.Vent(0.5);
+    p.Vent(0);
+    p.Ved_Vent(nullptr);
+    p.Vent(0.25);
+    EXPECT_EQ(p.Ventinger(), (std::vector<double>{0.5, 0, 0.25}));
+    ASSERT_EQ(sett.size(), 2u);
+    EXPECT_EQ(sett[0].first, 0.5);
+    EXPECT_GE(sett[1].second - start, 0.5) << "the second after the first wait";
+}
+
 TEST(Testplattform, IntervallFolgerTidsfaktoren) {
     Testplattform& p = testplattform();
     struct Tilfelle {

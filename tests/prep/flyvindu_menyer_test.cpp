@@ -83,11 +83,87 @@ TEST_F(Flyvindusmenyer, EndretVaerFraFlyvinduetApnerIkkeLastvinduet) {
     Klikk(vaer->grp_Knapp3);
     Klikk(vaer->cmd_OK);
     EXPECT_EQ(data.Vindprofil, Vindprofil_Okende);
-    // The load is not checked again.
+    // The load passes in the new weather: kept, and nothing is said.
     EXPECT_EQ(data.Last, 80);
+    EXPECT_TRUE(tp.Meldinger().empty());
     Klikk(kontekst.Lastet<frm_Diagram>()->cmd_lukk);
     EXPECT_EQ(kontekst.Lastet<frm_LesMasse>(), nullptr);
     EXPECT_FALSE(data.Last_Venter);
+}
+
+TEST_F(Flyvindusmenyer, NyttVaerProverDenLagredeLastenPaNytt) {
+    struct Tilfelle {
+        float bakketemp;  // when the load was accepted
+        float last;
+        bool ny_lav;          // the new ground temperature: -10 °C, else 5 °C
+        const char* melding;  // nullptr: the load passes and stays
+    };
+    // At 5 °C the balloon lifts at most 382.2 kg; at -10 °C the certified
+    // 410 kg is the limit.
+    const Tilfelle tilfeller[] = {
+        {Bakketemp_Lav, 410, false, "Studer Løft-diagrammet bedre"},
+        {Bakketemp_Lav, 382.3f, false, "Studer Løft-diagrammet bedre"},
+        {Bakketemp_Lav, 382, false, nullptr},
+        {Bakketemp_Hoy, 380, true, nullptr},
+        {Bakketemp_Lav, 410, true, nullptr},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(std::to_string(t.last) + (t.ny_lav ? " to -10" : " to 5"));
+        data.Bakketemp = t.bakketemp;
+        data.Last = t.last;
+        const std::size_t meldinger_for = tp.Meldinger().size();
+        anim->mnu_Endre_Vaer->trigger();
+        auto* vaer = kontekst.Lastet<frm_Vaer_Valg>();
+        ASSERT_NE(vaer, nullptr);
+        Klikk(t.ny_lav ? static_cast<QWidget*>(vaer->opt_Lav_temp) : vaer->opt_Hoy_Temp);
+        Klikk(vaer->cmd_OK);
+        Behandle_Hendelser();
+        EXPECT_EQ(data.Bakketemp, t.ny_lav ? Bakketemp_Lav : Bakketemp_Hoy) << "the weather is stored all the same";
+        EXPECT_EQ(data.Last, t.last);
+
+        auto* last = kontekst.Lastet<frm_LesMasse>();
+        if (!t.melding) {
+            EXPECT_EQ(tp.Meldinger().size(), meldinger_for) << "a load that passes is kept without a word";
+            EXPECT_TRUE(last == nullptr || !last->isVisible());
+        } else {
+            ASSERT_EQ(tp.Meldinger().size(), meldinger_for + 1);
+            const auto& boks = tp.Meldinger().back();
+            EXPECT_EQ(boks.tekst, QString::fromUtf8(t.melding));
+            EXPECT_EQ(boks.ikon, Meldingsikon::Utrop);
+            EXPECT_EQ(boks.tittel, QStringLiteral("Ballongferd"));
+            EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
+            // As after a refused entry: the load window, its field empty and
+            // in focus.
+            ASSERT_NE(last, nullptr);
+            EXPECT_TRUE(last->isVisible());
+            EXPECT_TRUE(last->txt_Masse->text().isEmpty());
+            EXPECT_EQ(last->focusWidget(), last->txt_Masse);
+            last->hide();
+        }
+        kontekst.Lastet<frm_Diagram>()->hide();
+    }
+}
+
+TEST_F(Flyvindusmenyer, EtterAvvistLastVedNyttVaerGodtasEnNyLast) {
+    data.Bakketemp = Bakketemp_Lav;
+    data.Last = 410;
+    anim->mnu_Endre_Vaer->trigger();
+    auto* vaer = kontekst.Lastet<frm_Vaer_Valg>();
+    ASSERT_NE(vaer, nullptr);
+    Klikk(vaer->cmd_OK);
+    auto* last = kontekst.Lastet<frm_LesMasse>();
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(last->isVisible());
+    // The phase-1 check no longer meets a load the weather cannot lift.
+    Skriv(last->txt_Masse, QStringLiteral("300"));
+    tp.Svar_Melding(Meldingssvar::OK);
+    Klikk(last->cmd_OK);
+    Behandle_Hendelser();
+    EXPECT_EQ(data.Last, 300);
+    ASSERT_EQ(tp.Meldinger().size(), 2u);
+    EXPECT_EQ(tp.Meldinger()[1].tittel, QStringLiteral("Total last"));
+    EXPECT_FALSE(last->isVisible());
+    EXPECT_TRUE(anim->isVisible());
 }
 
 TEST_F(Flyvindusmenyer, NyLastFraFlyvinduetViserFlyvinduetMedBareFase1) {

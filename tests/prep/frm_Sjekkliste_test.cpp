@@ -73,6 +73,22 @@ TEST_F(Sjekkliste, AlleFemKryssetApnerVaervalgetVedHovedmenyen) {
     EXPECT_EQ(vaer->focusWidget(), vaer->cmd_OK);
 }
 
+TEST_F(Sjekkliste, EnterTrykkerKnappenSomHarFokus) {
+    frm_Sjekkliste& liste = Vindu();
+    Kryss(liste, {0, 1, 2, 3, 4});
+    // On "Avbryt", Enter cancels even with every box ticked.
+    liste.cmd_Avbryt->setFocus();
+    QTest::keyClick(liste.cmd_Avbryt, Qt::Key_Return);
+    EXPECT_FALSE(liste.isVisible());
+    EXPECT_EQ(kontekst.Lastet<frm_Vaer_Valg>(), nullptr);
+    // On "OK" it goes on to the weather.
+    frm_Sjekkliste& igjen = Vindu();
+    igjen.cmd_OK->setFocus();
+    QTest::keyClick(igjen.cmd_OK, Qt::Key_Return);
+    Behandle_Hendelser();
+    EXPECT_NE(kontekst.Lastet<frm_Vaer_Valg>(), nullptr);
+}
+
 TEST_F(Sjekkliste, AvbrytSkjulerOgKrysseneStarVedNesteApning) {
     frm_Sjekkliste& liste = Vindu();
     Kryss(liste, {0, 2, 3});

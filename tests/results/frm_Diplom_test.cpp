@@ -94,6 +94,40 @@ TEST_F(Sertifikat, Uten_Monotype_Corsiva_far_17_etiketter_Times_New_Roman) {
     }
 }
 
+TEST_F(Sertifikat, Hele_navnet_og_gradtegnet_etter_temperaturen_i_begge_skrifter) {
+    const QString navn = QString::fromUtf8("Margrethe Wilhelmsen Møll");  // 25 characters
+    ASSERT_EQ(navn.size(), 25);
+    const QStringList skrifter_sett[] = {{QStringLiteral("Monotype Corsiva")}, {QStringLiteral("Arial")}};
+    for (const QStringList& familier : skrifter_sett) {
+        for (const float bakketemp : {Bakketemp_Hoy, Bakketemp_Lav}) {
+            SCOPED_TRACE(familier.front().toStdString() + " at " + std::to_string(bakketemp));
+            testplattform().Sett_Skriftfamilier(familier);
+            data.Pilot_Navn = navn.toStdString();
+            data.Bakketemp = bakketemp;
+            frm_Diplom& d = Vis();
+
+            EXPECT_EQ(d.lbl_PilotNavn->text(), navn);
+            const QFontMetrics navnemal(d.lbl_PilotNavn->font());
+            const int bredde = d.lbl_PilotNavn->contentsRect().width();
+            EXPECT_LE(navnemal.horizontalAdvance(navn), bredde);
+            EXPECT_LE(navnemal.boundingRect(navn).right() + 1, bredde);
+            EXPECT_GE(d.lbl_PilotNavn->font().pixelSize(), 10) << "still a name to read";
+
+            // The number, then the raised "o", then "C", none over another.
+            const QLabel& tall = *d.lbl_Ute_Temp;
+            const QFontMetrics tallmal(tall.font());
+            const int tall_slutt =
+                tall.x() + std::max(tallmal.horizontalAdvance(tall.text()), tallmal.boundingRect(tall.text()).right() + 1);
+            EXPECT_GE(d.Label4->x(), tall_slutt) << tall.text().toStdString();
+            // "C" keeps its place beside the degree sign.
+            EXPECT_EQ(d.Label5->x() - d.Label4->x(), twips::Piksler(1770) - twips::Piksler(1695));
+            EXPECT_EQ(d.Label4->y(), twips::Piksler(3420));
+            kontekst->Lukk<frm_Diplom>();
+            Rydd();
+        }
+    }
+}
+
 TEST_F(Sertifikat, Viser_pilot_last_temperatur_og_vind) {
     struct Tilfelle {
         float last;

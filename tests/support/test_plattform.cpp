@@ -86,6 +86,8 @@ void Testplattform::Opptatt(bool opptatt) {
 }
 
 void Testplattform::Vent(double sekunder) {
+    ventinger_.push_back(sekunder);
+    if (ved_vent_) ved_vent_(sekunder);
     Vent_Pa_Klokke(*this, sekunder);
 }
 

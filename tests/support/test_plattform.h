@@ -57,6 +57,9 @@ public:
     void Sett_Dato(const QString& dato) { dato_ = dato; }
     void Sett_Utskrift_Lykkes(bool lykkes) { utskrift_lykkes_ = lykkes; }
     void Sett_Dokument_Apnes(bool apnes) { dokument_apnes_ = apnes; }
+    // Called at the start of every Vent with its length in program seconds,
+    // before any time passes: a test sees what is shown at each wait.
+    void Ved_Vent(std::function<void(double)> ved) { ved_vent_ = std::move(ved); }
     // How long (real milliseconds) a modal window may stay up after its
     // handler has run before the test fails and the window is hidden.
     void Sett_Modal_Frist_Ms(int ms) { modal_frist_ms_ = ms; }
@@ -65,6 +68,8 @@ public:
     const std::vector<Meldingsboks>& Meldinger() const { return meldinger_; }
     const std::vector<Inndataboks>& Inndatabokser() const { return inndata_; }
     const std::vector<Modalt_Vindu>& Modale_Vinduer() const { return modale_; }
+    // The length of every Vent, in program seconds, in order.
+    const std::vector<double>& Ventinger() const { return ventinger_; }
     int Antall_Pip() const { return pip_; }
     bool Er_Opptatt() const { return opptatt_; }
     // Every Opptatt call, in order.
@@ -103,6 +108,8 @@ private:
     std::vector<Meldingsboks> meldinger_;
     std::vector<Inndataboks> inndata_;
     std::vector<Modalt_Vindu> modale_;
+    std::vector<double> ventinger_;
+    std::function<void(double)> ved_vent_;
     std::vector<bool> opptatt_kall_;
     std::vector<QImage> utskrifter_;
     QStringList dokumenter_;

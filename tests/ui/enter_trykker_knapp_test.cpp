@@ -1,0 +1,107 @@
+// Enter on a focused button presses it, in any window of a run: push and
+// picture buttons yes; check boxes, option buttons and buttons that stay
+// pressed leave Enter to their window.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+#include "physics/flytur_data.h"
+#include "ui/programkontekst.h"
+
+namespace svevelab {
+namespace {
+
+struct Tilfelle {
+    const char* navn;
+    std::function<QAbstractButton*(QWidget*)> lag;
+    Qt::Key tast;
+    Qt::KeyboardModifiers andre;
+    bool trykkes;
+};
+
+QAbstractButton* Trykknapp(QWidget* f) { return new QPushButton(QStringLiteral("OK"), f); }
+QAbstractButton* Bildeknapp(QWidget* f) { return new QToolButton(f); }
+QAbstractButton* Fast_Knapp(QWidget* f) {
+    auto* knapp = new QToolButton(f);
+    knapp->setCheckable(true);
+    return knapp;
+}
+QAbstractButton* Avkrysning(QWidget* f) { return new QCheckBox(f); }
+QAbstractButton* Valgknapp(QWidget* f) { return new QRadioButton(f); }
+
+const Tilfelle tilfeller[] = {
+    {"knapp, Enter", Trykknapp, Qt::Key_Return, Qt::NoModifier, true},
+    {"knapp, tallblokkens Enter", Trykknapp, Qt::Key_Enter, Qt::KeypadModifier, true},
+    {"bildeknapp", Bildeknapp, Qt::Key_Return, Qt::NoModifier, true},
+    {"knapp, Shift+Enter", Trykknapp, Qt::Key_Return, Qt::ShiftModifier, false},
+    {"knapp, en annen tast", Trykknapp, Qt::Key_A, Qt::NoModifier, false},
+    {"knapp som blir stående nede", Fast_Knapp, Qt::Key_Return, Qt::NoModifier, false},
+    {"avkrysningsboks", Avkrysning, Qt::Key_Return, Qt::NoModifier, false},
+    {"valgknapp", Valgknapp, Qt::Key_Return, Qt::NoModifier, false},
+};
+
+TEST(Enter_Trykker_Knapp, I_et_hovedvindu) {
+    Flytur_Data data;
+    Programkontekst kontekst(data);
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        QMainWindow vindu;
+        QAbstractButton* knapp = t.lag(&vindu);
+        int trykk = 0;
+        QObject::connect(knapp, &QAbstractButton::clicked, [&] { ++trykk; });
+        vindu.show();
+        knapp->setFocus();
+        QTest::keyClick(knapp, t.tast, t.andre);
+        EXPECT_EQ(trykk, t.trykkes ? 1 : 0);
+    }
+}
+
+TEST(Enter_Trykker_Knapp, I_en_dialog_trykkes_knappen_med_fokus_ikke_standardknappen) {
+    Flytur_Data data;
+    Programkontekst kontekst(data);
+    QDialog dialog;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    auto* avbryt = new QPushButton(QStringLiteral("Avbryt"), &dialog);
+    avbryt->move(0, 40);
+    int ok_trykk = 0, avbryt_trykk = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++ok_trykk; });
+    QObject::connect(avbryt, &QPushButton::clicked, [&] { ++avbryt_trykk; });
+    dialog.show();
+    QTest::keyClick(avbryt, Qt::Key_Return);
+    EXPECT_EQ(avbryt_trykk, 1) << "once, not again by the dialog";
+    EXPECT_EQ(ok_trykk, 0);
+}
+
+TEST(Enter_Trykker_Knapp, Ikke_en_avslatt_knapp_og_bare_mens_konteksten_lever) {
+    QMainWindow vindu;
+    auto* knapp = new QPushButton(QStringLiteral("OK"), &vindu);
+    int trykk = 0;
+    QObject::connect(knapp, &QPushButton::clicked, [&] { ++trykk; });
+    vindu.show();
+    {
+        Flytur_Data data;
+        Programkontekst kontekst(data);
+        knapp->setEnabled(false);
+        QTest::keyClick(knapp, Qt::Key_Return);
+        EXPECT_EQ(trykk, 0);
+        knapp->setEnabled(true);
+        QTest::keyClick(knapp, Qt::Key_Return);
+        EXPECT_EQ(trykk, 1);
+    }
+    // A main window's button alone does not take Enter.
+    QTest::keyClick(knapp, Qt::Key_Return);
+    EXPECT_EQ(trykk, 1);
+}
+
+}  // namespace
+}  // namespace svevelab
