@@ -103,28 +103,33 @@ std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& la
     return svar;
 }
 
+std::optional<std::string> Med_Rangert_Post(std::string innhold, const Flytur_Data& data,
+                                            std::string_view ny_post) {
+    const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
+    if (!nokler) return std::nullopt;
+    std::array<std::string, 3> lagret;
+    for (std::size_t i = 0; i < 3; ++i) {
+        lagret[i] = Ini_Verdi_I_Tekst(innhold, Score_Seksjon, (*nokler)[i]);
+    }
+    const auto rangert = Ranger_Resultat(Klargjor_Plasser(lagret), Komma_Til_Punktum(ny_post));
+    for (std::size_t i = 0; i < 3; ++i) {
+        innhold = Med_Ini_Verdi(innhold, Score_Seksjon, (*nokler)[i], rangert[i]);
+    }
+    return innhold;
+}
+
 void Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
                     std::string_view ny_post) noexcept {
     try {
-        const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
-        if (!nokler) return;
+        if (!Resultat_Nokler(data.Vindprofil, data.Bakketemp)) return;
         // Without the lock another copy could write between our read and
         // our write, and its entry would be lost.
         Fillaas laas(filsti + ".lock");
         Filinnhold fil = Les_Fil(filsti);
         if (fil.Status == Lesestatus::Feil) return;  // never overwrite what we cannot read
 
-        std::array<std::string, 3> lagret;
-        for (std::size_t i = 0; i < 3; ++i) {
-            lagret[i] = Ini_Verdi_I_Tekst(fil.Bytes, Score_Seksjon, (*nokler)[i]);
-        }
-        const auto rangert = Ranger_Resultat(Klargjor_Plasser(lagret), Komma_Til_Punktum(ny_post));
-
-        std::string innhold = std::move(fil.Bytes);
-        for (std::size_t i = 0; i < 3; ++i) {
-            innhold = Med_Ini_Verdi(innhold, Score_Seksjon, (*nokler)[i], rangert[i]);
-        }
-        Erstatt_Fil(filsti, innhold);
+        const auto innhold = Med_Rangert_Post(std::move(fil.Bytes), data, ny_post);
+        if (innhold) Erstatt_Fil(filsti, *innhold);
     } catch (...) {
         // A score that cannot be stored is not reported; the flight goes on.
     }

@@ -51,6 +51,12 @@ std::optional<std::array<std::string, 3>> Resultat_Nokler(int vindprofil, float 
 // which has no score part) replaced by its placeholder.
 std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& lagret);
 
+// The score file's bytes with the new entry ranked into the top three of the
+// flight's weather situation (all three ranks written, placeholders
+// included); none when the weather has no keys.
+std::optional<std::string> Med_Rangert_Post(std::string innhold, const Flytur_Data& data,
+                                            std::string_view ny_post);
+
 // Reads, ranks and writes the top three of the flight's weather situation,
 // holding an exclusive lock (a lock file beside the score file) all the
 // while, so that copies of the program landing at once keep every entry. The
