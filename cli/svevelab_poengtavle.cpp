@@ -22,6 +22,13 @@
 #error "SVEVELAB_POENGTAVLE_MAPPE must name the board directory at build time"
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer (the test build of CI): the leak check must stop
+// the process's threads, which a set-group-id process does not allow, and
+// it would turn every store into a failure at exit.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
 namespace {
 
 #ifndef SVEVELAB_POENGTAVLE_VENTETID

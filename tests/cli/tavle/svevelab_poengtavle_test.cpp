@@ -340,7 +340,8 @@ TEST_F(Poengtavle, MangeSamtidigeLagringerFraFlereEleverMisterIngentingOgFilaErA
     // are known; the stores of one round start at the same moment.
     std::map<std::string, std::vector<int>> lagret;
     int nummer = 0;
-    for (int runde = 0; runde < Runder; ++runde) {
+    bool alle_lagret = true;
+    for (int runde = 0; runde < Runder && alle_lagret; ++runde) {
         std::vector<std::thread> samtidige;
         std::vector<int> svar(elever.size(), -1);
         for (std::size_t e = 0; e < elever.size(); ++e) {
@@ -355,10 +356,14 @@ TEST_F(Poengtavle, MangeSamtidigeLagringerFraFlereEleverMisterIngentingOgFilaErA
             });
         }
         for (auto& t : samtidige) t.join();
-        for (std::size_t e = 0; e < elever.size(); ++e) ASSERT_EQ(svar[e], Lagret) << "runde " << runde;
+        for (std::size_t e = 0; e < elever.size(); ++e) {
+            EXPECT_EQ(svar[e], Lagret) << "runde " << runde;
+            alle_lagret = alle_lagret && svar[e] == Lagret;
+        }
     }
     ferdig = true;
     leser.join();
+    ASSERT_TRUE(alle_lagret);
     EXPECT_TRUE(hele_feil.empty()) << "a torn board was read:\n" << (hele_feil.empty() ? "" : hele_feil[0]);
     EXPECT_GT(lesinger.load(), 0);
 
