@@ -30,7 +30,14 @@ std::string Poengfil_Sti() {
 }
 
 void Vis_Resultatliste(const Flytur_Data& data) {
-    const std::string liste = Lag_Resultatliste(Poengfil_Sti(), data);
+    std::string liste;
+    if (Felles_Poengtavle()) {
+        // Read while no store is under way; a store takes milliseconds.
+        const Tavle_Leselaas laas(SVEVELAB_INSTALLERT_TAVLE, 0.5);
+        liste = Lag_Resultatliste(Poengfil_Sti(), data);
+    } else {
+        liste = Lag_Resultatliste(Poengfil_Sti(), data);
+    }
     const QString hvilken = Felles_Poengtavle()
                                 ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
                                 : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");

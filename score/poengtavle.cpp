@@ -51,11 +51,11 @@ bool Vanlig_Enkel_Fil(int fd) {
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
 
-bool Ta_Laas(int fd, double maks_ventetid) {
+bool Ta_Laas(int fd, int slag, double maks_ventetid) {
     using Klokke = std::chrono::steady_clock;
     const auto frist = Klokke::now() + std::chrono::duration<double>(maks_ventetid);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (::flock(fd, slag | LOCK_NB) == 0) return true;
         if (errno != EWOULDBLOCK && errno != EINTR) return false;
         if (Klokke::now() >= frist) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -193,7 +193,7 @@ Tavlesvar Lagre_I_Tavle(const std::string& mappe, const Vaersituasjon& situasjon
     const int flagg = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     const Fd laas(::openat(*katalog, Tavle_Laas, O_RDWR | flagg));
     if (!laas.Apen() || !Vanlig_Enkel_Fil(*laas)) return Tavlesvar::Tavla_Ikke_I_Orden;
-    if (!Ta_Laas(*laas, maks_ventetid)) return Tavlesvar::Opptatt;
+    if (!Ta_Laas(*laas, LOCK_EX, maks_ventetid)) return Tavlesvar::Opptatt;
 
     std::string innhold;
     {
@@ -222,6 +222,17 @@ Tavlesvar Lagre_I_Tavle(const std::string& mappe, const Vaersituasjon& situasjon
     }
     ::fsync(*katalog);
     return Tavlesvar::Lagret;
+}
+
+Tavle_Leselaas::Tavle_Leselaas(const std::string& mappe, double maks_ventetid) {
+    const std::string sti = mappe + "/" + Tavle_Laas;
+    fd_ = ::open(sti.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) return;
+    holdt_ = Vanlig_Enkel_Fil(fd_) && Ta_Laas(fd_, LOCK_SH, maks_ventetid);
+}
+
+Tavle_Leselaas::~Tavle_Leselaas() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 Tavlesvar Lagre_Felter_I_Tavle(const std::string& mappe, std::string_view nokkel,

@@ -79,6 +79,24 @@ Tavlesvar Sjekk_Felter(std::string_view nokkel, std::string_view navn, std::stri
 Tavlesvar Lagre_I_Tavle(const std::string& mappe, const Vaersituasjon& situasjon,
                         std::string_view post, double maks_ventetid);
 
+// A shared hold on the board's lock for a reader, so that it never reads
+// the board while a store is under way (the spare file that a store writes
+// was the board one exchange ago). Tries for at most `maks_ventetid`
+// seconds; Holdt() is false when the lock could not be had, and the reader
+// then reads without it.
+class Tavle_Leselaas {
+public:
+    Tavle_Leselaas(const std::string& mappe, double maks_ventetid);
+    ~Tavle_Leselaas();
+    Tavle_Leselaas(const Tavle_Leselaas&) = delete;
+    Tavle_Leselaas& operator=(const Tavle_Leselaas&) = delete;
+    bool Holdt() const { return holdt_; }
+
+private:
+    int fd_ = -1;
+    bool holdt_ = false;
+};
+
 // What svevelab-poengtavle does with its four arguments: checks them, builds
 // the score entry and stores it in the board in `mappe`.
 Tavlesvar Lagre_Felter_I_Tavle(const std::string& mappe, std::string_view nokkel,

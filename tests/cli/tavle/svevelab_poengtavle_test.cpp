@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -92,7 +93,7 @@ protected:
         ASSERT_EQ(::mkdir(Tavle.c_str(), 0700), 0) << Tavle;
         Lag_Fil(Tavle_Fil, 0664);
         Lag_Fil(Tavle_Reserve, 0664);
-        Lag_Fil(Tavle_Laas, 0660);
+        Lag_Fil(Tavle_Laas, 0664);
         if (Er_Root()) {
             ASSERT_EQ(::chown(Tavle.c_str(), 0, Games_Gruppe()), 0);
         }
@@ -274,6 +275,22 @@ TEST_F(Poengtavle, VenterKortPaaLaasenOgGirOppNaarDenHoldesForLenge) {
     slipp.join();
     ::close(laas);
     EXPECT_EQ(Verdi("Jevn_Hoy_Nr1"), Resultatpost("10.5", "Kari", "1.1.2026"));
+
+    // A reader's shared hold keeps a store out too, and a store's hold
+    // keeps the reader out for no longer than it asks.
+    {
+        const Tavle_Leselaas leser(Tavle, 0.1);
+        ASSERT_TRUE(leser.Holdt());
+        EXPECT_TRUE(Tavle_Leselaas(Tavle, 0.1).Holdt()) << "readers share";
+        EXPECT_EQ(Lagre({"Jevn_Hoy_Nr1", "Ola", "5.5", "1.1.2026"}), static_cast<int>(Tavlesvar::Opptatt));
+    }
+    const int skriver = ::open(Sti(Tavle_Laas).c_str(), O_RDWR);
+    ASSERT_EQ(::flock(skriver, LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Tavle_Leselaas(Tavle, 0.1).Holdt());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ::close(skriver);
+    EXPECT_TRUE(Tavle_Leselaas(Tavle, 0.1).Holdt());
 }
 
 // --- Installed set-group-id, called by pupils' accounts (root only) ---
@@ -284,7 +301,7 @@ constexpr uid_t Elev_C = 64103;
 
 TEST_F(Poengtavle, EleverLagrerGjennomHjelperenMenKanIkkeSkriveTavlaSelv) {
     if (!Er_Root()) GTEST_SKIP() << "installing a set-group-id program needs root";
-    // Without the helper's group the pupil cannot even take the lock.
+    // Without the helper's group the pupil could not write the spare.
     EXPECT_EQ(Lagre_Som(Elev_A, {"Jevn_Hoy_Nr1", "Kari", "10.5", "1.1.2026"}), Lagret);
     EXPECT_EQ(Lagre_Som(Elev_B, {"Jevn_Hoy_Nr1", "Ola", "9.5", "2.1.2026"}), Lagret);
     EXPECT_EQ(Verdi("Jevn_Hoy_Nr1"), Resultatpost("9.5", "Ola", "2.1.2026"));
@@ -292,7 +309,7 @@ TEST_F(Poengtavle, EleverLagrerGjennomHjelperenMenKanIkkeSkriveTavlaSelv) {
 
     // The board's files stay the package's, so no pupil owns one.
     const std::map<std::string, mode_t> modus = {
-        {Tavle_Fil, 0664}, {Tavle_Reserve, 0664}, {Tavle_Laas, 0660}};
+        {Tavle_Fil, 0664}, {Tavle_Reserve, 0664}, {Tavle_Laas, 0664}};
     for (const auto& [navn, m] : modus) {
         struct stat info {};
         ASSERT_EQ(::lstat(Sti(navn).c_str(), &info), 0) << navn;
@@ -320,13 +337,22 @@ TEST_F(Poengtavle, MangeSamtidigeLagringerFraFlereEleverMisterIngentingOgFilaErA
     const std::vector<uid_t> elever = {Elev_A, Elev_B, Elev_C};
     constexpr int Runder = 100;
 
-    // A reader that looks at the board all the while, as the results list does.
+    // A reader that looks at the board all the while, as the results list
+    // does: under the shared lock.
     std::atomic<bool> ferdig{false};
     std::atomic<int> lesinger{0};
     std::vector<std::string> hele_feil;
     std::thread leser([&] {
         while (!ferdig) {
-            const std::string bytes = test::Les_Bytes(Sti(Tavle_Fil));
+            std::string bytes;
+            {
+                const Tavle_Leselaas laas(Tavle, 5.0);
+                if (!laas.Holdt()) {
+                    if (hele_feil.size() < 3) hele_feil.push_back("(the read lock was not had)");
+                    continue;
+                }
+                bytes = test::Les_Bytes(Sti(Tavle_Fil));
+            }
             ++lesinger;
             if (bytes.empty()) continue;
             const bool hel = bytes.rfind("[Score]\r\n", 0) == 0 && bytes.size() >= 2 &&
