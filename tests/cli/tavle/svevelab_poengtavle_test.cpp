@@ -359,6 +359,8 @@ TEST_F(Poengtavle, MangeSamtidigeLagringerFraFlereEleverMisterIngentingOgFilaErA
                              bytes.compare(bytes.size() - 2, 2, "\r\n") == 0 &&
                              std::count(bytes.begin(), bytes.end(), '\n') <= 19;
             if (!hel && hele_feil.size() < 3) hele_feil.push_back(bytes);
+            // A reader that never lets go would starve the stores.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
 
