@@ -7,11 +7,11 @@
 #include "flight/frm_Anim.h"
 #include "menu/frm_Ny_Plask.h"
 #include "menu/frm_oksygen.h"
-#include "results/resultater.h"
 #include "platform/plattform.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
+#include "results/poenglagring.h"
 #include "score/logglinje.h"
 #include "score/poeng.h"
 #include "text/tekst.h"
@@ -49,9 +49,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
     if (kode == Kode_Maal) {
         // Stored before the certificate shows, so a printer's trouble cannot
         // cost the pupil the score.
-        const std::string post =
-            Resultatpost(propantekst, data.Pilot_Navn, plattform().Dagens_Dato().toStdString());
-        const Lagringsresultat lagret = Lagre_Resultat(Poengfil_Sti(), data, post);
+        const Poenglagring lagret = Lagre_Poeng(data, propantekst, plattform().Dagens_Dato().toStdString());
 
         frm_Diplom& diplom = kontekst.Hent<frm_Diplom>();
         diplom.lbl_Propan_Verdi->setText(QString::fromStdString(propantekst));
@@ -63,7 +61,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         diplom.raise();
         diplom.activateWindow();
         // The certificate stands; the pupil learns that the score was not kept.
-        Vis_Lagringsfeil(lagret);
+        Meld_Poenglagring(lagret);
     }
 
     Skjul_KjoreData_Ramme();

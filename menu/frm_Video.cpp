@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -54,7 +55,11 @@ protected:
 }  // namespace
 
 QString Videofil() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Ballongflyging.AVI");
+    // Beside the program in a build tree; in the data folder when installed.
+    const QString ved_siden = QCoreApplication::applicationDirPath() + QStringLiteral("/Ballongflyging.AVI");
+    const QString installert = QStringLiteral(SVEVELAB_INSTALLERT_DATA "/Ballongflyging.AVI");
+    if (QFileInfo::exists(ved_siden) || !QFileInfo::exists(installert)) return ved_siden;
+    return installert;
 }
 
 frm_Video::frm_Video(Programkontekst& kontekst)

@@ -12,7 +12,8 @@ namespace svevelab {
 class Mediekontroll;
 class Programkontekst;
 
-// The film beside the program file.
+// The film beside the program file; when there is none, the installed one in
+// the data folder.
 QString Videofil();
 
 class frm_Video : public QMainWindow {

@@ -1,23 +1,47 @@
 #include "results/resultater.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/plattform.h"
+#include "score/poengtavle.h"
 #include "score/resultatliste.h"
 
 namespace svevelab {
 
+bool Felles_Poengtavle() {
+    // Decided by where the program lies, never by the environment: a copy in
+    // a build tree cannot be told to write the machine's board.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    return program == QStringLiteral(SVEVELAB_INSTALLERT_PROGRAM) &&
+           QFileInfo(QStringLiteral(SVEVELAB_INSTALLERT_HJELPER)).isExecutable();
+}
+
+std::string Felles_Poengfil_Sti() { return std::string(SVEVELAB_INSTALLERT_TAVLE "/") + Tavle_Fil; }
+
 std::string Poengfil_Sti() {
+    if (Felles_Poengtavle()) return Felles_Poengfil_Sti();
     const QString mappe = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(mappe);
     return QFile::encodeName(QDir(mappe).filePath(QStringLiteral("ZOZEDAD.INI"))).toStdString();
 }
 
 void Vis_Resultatliste(const Flytur_Data& data) {
-    const std::string liste = Lag_Resultatliste(Poengfil_Sti(), data);
-    plattform().Melding(QString::fromStdString(liste), Meldingsknapper::OK, Meldingsikon::Ingen,
+    std::string liste;
+    if (Felles_Poengtavle()) {
+        // Read while no store is under way; a store takes milliseconds.
+        const Tavle_Leselaas laas(SVEVELAB_INSTALLERT_TAVLE, 0.5);
+        liste = Lag_Resultatliste(Poengfil_Sti(), data);
+    } else {
+        liste = Lag_Resultatliste(Poengfil_Sti(), data);
+    }
+    const QString hvilken = Felles_Poengtavle()
+                                ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
+                                : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
+    plattform().Melding(QString::fromStdString(liste) + hvilken, Meldingsknapper::OK, Meldingsikon::Ingen,
                         QStringLiteral("Tidligere resultater"));
 }
 

@@ -9,13 +9,24 @@
 
 namespace svevelab {
 
-// The score file "ZOZEDAD.INI" in the user's data directory for the program
-// (normally ~/.local/share/Svevelab); the directory is created when it is
-// missing. A path in the file system's own encoding.
+// Whether this copy runs installed from the package: the program file is
+// the installed one and the board's helper is in its installed place. Then
+// every account shares the board in /var/games/svevelab; a copy run from a
+// build tree keeps the user's own file.
+bool Felles_Poengtavle();
+
+// The machine's shared board, /var/games/svevelab/ZOZEDAD.INI.
+std::string Felles_Poengfil_Sti();
+
+// The score file "ZOZEDAD.INI": the machine's shared board when installed,
+// otherwise the one in the user's data directory for the program (normally
+// ~/.local/share/Svevelab), whose directory is created when it is missing.
+// A path in the file system's own encoding.
 std::string Poengfil_Sti();
 
 // The box "Tidligere resultater": the best stored scores of the current
-// weather, with only an OK button and no icon.
+// weather, and a line that says which board they come from, with only an OK
+// button and no icon.
 void Vis_Resultatliste(const Flytur_Data& data);
 
 // The text that tells the pupil that a score was not kept, and why.

@@ -105,6 +105,21 @@ std::array<std::string, 3> Klargjor_Plasser(const std::array<std::string, 3>& la
     return svar;
 }
 
+std::optional<std::string> Med_Rangert_Post(std::string innhold, const Flytur_Data& data,
+                                            std::string_view ny_post) {
+    const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
+    if (!nokler) return std::nullopt;
+    std::array<std::string, 3> lagret;
+    for (std::size_t i = 0; i < 3; ++i) {
+        lagret[i] = Ini_Verdi_I_Tekst(innhold, Score_Seksjon, (*nokler)[i]);
+    }
+    const auto rangert = Ranger_Resultat(Klargjor_Plasser(lagret), Komma_Til_Punktum(ny_post));
+    for (std::size_t i = 0; i < 3; ++i) {
+        innhold = Med_Ini_Verdi(innhold, Score_Seksjon, (*nokler)[i], rangert[i]);
+    }
+    return innhold;
+}
+
 namespace {
 
 Lagring Lagring_For_Feilkode(int feilkode) {
@@ -128,8 +143,7 @@ Lagringsresultat Feil(int feilkode) { return {Lagring_For_Feilkode(feilkode), fe
 Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
                                 std::string_view ny_post) noexcept {
     try {
-        const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
-        if (!nokler) return {Lagring::Ingen_Situasjon, 0};
+        if (!Resultat_Nokler(data.Vindprofil, data.Bakketemp)) return {Lagring::Ingen_Situasjon, 0};
         // Without the lock another copy could write between our read and
         // our write, and its entry would be lost.
         Fillaas laas(filsti + ".lock");
@@ -147,17 +161,9 @@ Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& da
             return Feil(fil.Feilkode);
         }
 
-        std::array<std::string, 3> lagret;
-        for (std::size_t i = 0; i < 3; ++i) {
-            lagret[i] = Ini_Verdi_I_Tekst(fil.Bytes, Score_Seksjon, (*nokler)[i]);
-        }
-        const auto rangert = Ranger_Resultat(Klargjor_Plasser(lagret), Komma_Til_Punktum(ny_post));
-
-        std::string innhold = std::move(fil.Bytes);
-        for (std::size_t i = 0; i < 3; ++i) {
-            innhold = Med_Ini_Verdi(innhold, Score_Seksjon, (*nokler)[i], rangert[i]);
-        }
-        const Skriveutfall skrevet = Erstatt_Fil(filsti, innhold);
+        const auto innhold = Med_Rangert_Post(std::move(fil.Bytes), data, ny_post);
+        if (!innhold) return {Lagring::Ingen_Situasjon, 0};
+        const Skriveutfall skrevet = Erstatt_Fil(filsti, *innhold);
         if (!skrevet) return Feil(skrevet.Feilkode);
         return {Lagring::Lagret, 0};
     } catch (const std::bad_alloc&) {

@@ -71,6 +71,12 @@ struct Lagringsresultat {
     bool Feilet() const { return Utfall != Lagring::Lagret && Utfall != Lagring::Ingen_Situasjon; }
 };
 
+// The score file's bytes with the new entry ranked into the top three of the
+// flight's weather situation (all three ranks written, placeholders
+// included); none when the weather has no keys.
+std::optional<std::string> Med_Rangert_Post(std::string innhold, const Flytur_Data& data,
+                                            std::string_view ny_post);
+
 // Reads, ranks and writes the top three of the flight's weather situation,
 // holding an exclusive lock (a lock file beside the score file) all the
 // while, so that copies of the program landing at once keep every entry. The

@@ -333,7 +333,11 @@ protected:
         EXPECT_EQ(boks.tittel, QStringLiteral("Tidligere resultater"));
         EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
         EXPECT_EQ(boks.ikon, Meldingsikon::Ingen);
-        return boks.tekst;
+        // Run from the build tree, the box ends by saying the board is the
+        // user's own.
+        const QString egen = QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
+        EXPECT_TRUE(boks.tekst.endsWith(egen)) << boks.tekst.toStdString();
+        return boks.tekst.endsWith(egen) ? boks.tekst.chopped(egen.size()) : boks.tekst;
     }
 
     const Egne_Brukermapper mapper;
