@@ -12,6 +12,7 @@
 #include "menu/frm_Vis_Instr.h"
 #include "menu/hjelpebilder.h"
 #include "platform/skjermforhold.h"
+#include "platform/tekstflate.h"
 #include "results/frm_Diplom.h"
 #include "tests/flight/flyvindu.h"
 #include "tests/skarphet/skarphet.h"
@@ -93,6 +94,25 @@ TEST(Bilderamme, HolderBildetsLogiskeStorrelse) {
     const QImage vist = Vist(ramme);
     const QImage bilde = ramme.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(vist.size(), bilde.size());
+    EXPECT_EQ(Ulike_Piksler(vist, bilde), 0);
+}
+
+TEST(Tekstflate, SkriverMedSkjermensTetthetOgViserPikselForPiksel) {
+    const qreal r = Testforhold();
+    Tekstflate flate;
+    flate.resize(200, 40);
+    flate.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&flate));
+    flate.Sett_Skrift(QStringLiteral("MS Sans Serif"), 11, true);
+    flate.Skriv_Linje(QStringLiteral("Flyturens faser"));
+    QApplication::processEvents();
+    EXPECT_EQ(flate.Bilde().size(), Enhetsstorrelse(QSizeF(200, 40), r));
+    EXPECT_DOUBLE_EQ(flate.Bilde().devicePixelRatio(), r);
+    // The text keeps its logical place and width.
+    ASSERT_EQ(flate.Utskrifter().size(), 1u);
+    EXPECT_EQ(flate.Utskrifter()[0].plass, QPointF(0, 0));
+    const QImage vist = Vist(flate);
+    const QImage bilde = flate.Bilde().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), vist.size()));
     EXPECT_EQ(Ulike_Piksler(vist, bilde), 0);
 }
 
