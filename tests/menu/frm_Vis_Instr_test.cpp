@@ -372,7 +372,9 @@ TEST_F(LysbildeTest, HvertLysbildeSittBildeOgSinTekstPaaSinPlass) {
             EXPECT_EQ(boks.x(), under.x());
             EXPECT_LE(boks.y(), under.y());
             EXPECT_GT(boks.y(), ramme->geometry().bottom());
-            if (boks.y() < under.y()) EXPECT_EQ(fall.nr, 14) << "only the last slide's text needs the room";
+            if (boks.y() < under.y()) {
+                EXPECT_EQ(fall.nr, 14) << "only the last slide's text needs the room";
+            }
             EXPECT_EQ(boks.height(), twips::Piksler(2415));
             // Never under the buttons.
             EXPECT_LE(boks.geometry().right(), twips::Piksler(7080));
