@@ -4,6 +4,7 @@
 #include "menu/frm_Bakgr_Innles.h"
 #include "ui/vindusramme.h"
 #include "ui/vis_vindu.h"
+#include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "prep/frm_LesMasse.h"
 
@@ -31,14 +32,22 @@ frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
                                twips::Ramme::Med_Tittel);
     setFixedSize(size());
 
-    const QSize storrelse = Diagramstorrelse();
-    img_Graf[Graf_Loft] = QPixmap::fromImage(Tegn_Loftdiagram(storrelse).Bilde);
-    img_Graf[Graf_Temp_Hoy] = QPixmap::fromImage(Tegn_Temperaturdiagram(Bakketemp_Hoy, storrelse).Bilde);
-    img_Graf[Graf_Trykk] = QPixmap::fromImage(Tegn_Trykkdiagram(storrelse).Bilde);
-    img_Graf[Graf_Vind_1] = QPixmap::fromImage(Tegn_Vinddiagram(Vindprofil_Variabel, storrelse).Bilde);
-    img_Graf[Graf_Vind_2] = QPixmap::fromImage(Tegn_Vinddiagram(Vindprofil_Jevn, storrelse).Bilde);
-    img_Graf[Graf_Vind_3] = QPixmap::fromImage(Tegn_Vinddiagram(Vindprofil_Okende, storrelse).Bilde);
-    img_Graf[Graf_Temp_Lav] = QPixmap::fromImage(Tegn_Temperaturdiagram(Bakketemp_Lav, storrelse).Bilde);
+    // Each picture is drawn as large as the screen shows it in device
+    // pixels (its layout grows with its size), then carries the ratio.
+    const qreal forhold = Skjermforhold(this);
+    const QSize storrelse = Enhetsstorrelse(QSizeF(Diagramstorrelse()), forhold);
+    auto pixmap = [forhold](const Diagrambilde& diagram) {
+        QPixmap bilde = QPixmap::fromImage(diagram.Bilde);
+        bilde.setDevicePixelRatio(forhold);
+        return bilde;
+    };
+    img_Graf[Graf_Loft] = pixmap(Tegn_Loftdiagram(storrelse));
+    img_Graf[Graf_Temp_Hoy] = pixmap(Tegn_Temperaturdiagram(Bakketemp_Hoy, storrelse));
+    img_Graf[Graf_Trykk] = pixmap(Tegn_Trykkdiagram(storrelse));
+    img_Graf[Graf_Vind_1] = pixmap(Tegn_Vinddiagram(Vindprofil_Variabel, storrelse));
+    img_Graf[Graf_Vind_2] = pixmap(Tegn_Vinddiagram(Vindprofil_Jevn, storrelse));
+    img_Graf[Graf_Vind_3] = pixmap(Tegn_Vinddiagram(Vindprofil_Okende, storrelse));
+    img_Graf[Graf_Temp_Lav] = pixmap(Tegn_Temperaturdiagram(Bakketemp_Lav, storrelse));
 
     img_Vis = new QLabel(this);
     twips::Plasser(*img_Vis, 0, 0, Bildebredde, Bildehoyde);

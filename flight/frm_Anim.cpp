@@ -17,6 +17,7 @@
 #include "menu/hjelpekobling.h"
 #include "prep/flyvindu.h"
 #include "platform/plattform.h"
+#include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 
@@ -155,7 +156,9 @@ void frm_Anim::Lag_Scene() {
     twips::Plasser(*pic_Ocean, -30, -90, 9420, 4230);
     pic_Ocean->Pikselskala();
 
-    sprite_ = Lag_Ballongsprite();
+    // Every picture of the scene at the screen's density.
+    const qreal forhold = Skjermforhold(pic_Ocean);
+    sprite_ = Lag_Ballongsprite(forhold);
     pic_Mask = new Bildeboks(Flate);
     pic_Mask->setGeometry(0, 0, Sprite_Bredde, Sprite_Hoyde);
     pic_Mask->Sett_Bilde(sprite_.Maske);
@@ -203,7 +206,7 @@ void frm_Anim::Lag_Scene() {
     lbl_VindStyrke_16 = vindetikett("16 m/s", 137);
 
     // The flame pictures are only a store: hidden on the scene.
-    const auto flammer = Lag_Flammer();
+    const auto flammer = Lag_Flammer(forhold);
     for (int i = 0; i < Antall_Flammer; ++i) {
         img_Fire[i] = new Bildekontroll(pic_Ocean);
         img_Fire[i]->Sett_Bilde(flammer[i]);
@@ -212,7 +215,7 @@ void frm_Anim::Lag_Scene() {
     }
 
     pic_Fase3 = new Bildekontroll(pic_Ocean);
-    pic_Fase3->Sett_Bilde(Lag_Fase3_Skilt());
+    pic_Fase3->Sett_Bilde(Lag_Fase3_Skilt(forhold));
     pic_Fase3->move(pic_Ocean->Kantbredde() + 249, pic_Ocean->Kantbredde() + 197);
     pic_Fase3->hide();
 }
@@ -220,7 +223,7 @@ void frm_Anim::Lag_Scene() {
 void frm_Anim::Lag_Kart() {
     pic_Kart = new Bildeboks(Flate);
     twips::Plasser(*pic_Kart, 4560, 4290, 2295, 1695);
-    pic_Kart->Sett_Bilde(Tegn_Kart(pic_Kart->size()));
+    pic_Kart->Sett_Bilde(Tegn_Kart(pic_Kart->size(), Skjermforhold(pic_Kart)));
     pic_Kart->Sett_Skala(2295, 1695);
 
     shp_Maalestokk = &pic_Kart->Ny_Figur();
@@ -259,7 +262,8 @@ void frm_Anim::Lag_Instrumenter() {
     pic_Temp_Kurve = new Bildeboks(Flate, Kantstil::Senket);
     twips::Plasser(*pic_Temp_Kurve, 450, 4290, 2460, 1290);
     pic_Temp_Kurve->Pikselskala();
-    pic_Temp_Kurve->Sett_Bilde(Tegn_Temperaturkurve(pic_Temp_Kurve->Indre(), pic_Temp_Kurve->height()));
+    pic_Temp_Kurve->Sett_Bilde(Tegn_Temperaturkurve(pic_Temp_Kurve->Indre(), pic_Temp_Kurve->height(),
+                                                      Skjermforhold(pic_Temp_Kurve)));
     pic_Temp_Kurve->setToolTip(U("Termometer og temperaturkurve"));
     shp_Bakgr_Temp_diagr = &pic_Temp_Kurve->Ny_Figur();
     shp_Bakgr_Temp_diagr->FillColor = menyfarge;
@@ -271,7 +275,7 @@ void frm_Anim::Lag_Instrumenter() {
     // Propane tank.
     pic_Tank = new Bildeboks(Flate);
     twips::Plasser(*pic_Tank, 30, 4620, 345, 885);
-    pic_Tank->Sett_Bilde(Tegn_Propantank(pic_Tank->Indre()));
+    pic_Tank->Sett_Bilde(Tegn_Propantank(pic_Tank->Indre(), Skjermforhold(pic_Tank)));
     pic_Tank->Sett_Skala(1.725f, 4.425f);
     pic_Tank->setToolTip(U("Propantank. Viser  hvor mye propan igjen."));
     shp_Wh = &pic_Tank->Ny_Figur();
@@ -283,7 +287,7 @@ void frm_Anim::Lag_Instrumenter() {
     Pic_Ec = new Bildeboks(Flate);
     twips::Plasser(*Pic_Ec, 90, 5640, 217 * twips::Per_Piksel, 23 * twips::Per_Piksel);
     Pic_Ec->Pikselskala();
-    Pic_Ec->Sett_Bilde(Tegn_Forbruksmaler(Pic_Ec->Indre()));
+    Pic_Ec->Sett_Bilde(Tegn_Forbruksmaler(Pic_Ec->Indre(), Skjermforhold(Pic_Ec)));
     Pic_Ec->setToolTip(U("Forbruksmåler. Propanforbruk i fohold til last"));
     Shp_Ec = &Pic_Ec->Ny_Figur();
     Shp_Ec->FillColor = QColor(255, 0, 0);
@@ -295,7 +299,7 @@ void frm_Anim::Lag_Instrumenter() {
     // The clock.
     Picture1 = new Bildeboks(Flate);
     twips::Plasser(*Picture1, 2910, 4620, 645, 630);
-    Picture1->Sett_Bilde(Tegn_Klokke(Picture1->Indre()));
+    Picture1->Sett_Bilde(Tegn_Klokke(Picture1->Indre(), Skjermforhold(Picture1)));
     Picture1->setToolTip(U("Klokke. Viser tid fra \"Lift-off\"."));
     lbl_New_Clock = new QLabel(U("00:00"), Picture1);
     lbl_New_Clock->setGeometry(6, 15, 31, 12);
@@ -314,7 +318,7 @@ void frm_Anim::Lag_Instrumenter() {
     // Burner and flame, hidden until a plan is accepted.
     img_Brenner = new Bildekontroll(Flate, true);
     twips::Plasser(*img_Brenner, 3930, 5430, 255, 465);
-    img_Brenner->Sett_Bilde(Tegn_Brenner(img_Brenner->size()));
+    img_Brenner->Sett_Bilde(Tegn_Brenner(img_Brenner->size(), Skjermforhold(img_Brenner)));
     img_Brenner->setToolTip(U("Brenner. Flamme viser om den er i bruk"));
     img_Brenner->hide();
     img_Flamme_Box = new Bildekontroll(Flate, true);
@@ -454,7 +458,7 @@ void frm_Anim::Last_Inn() {
 
     // 9. The terrain, and the landscape painted from it.
     Terrengprofil = Lag_Terrengprofil();
-    landskap_ = Tegn_Landskap(Terrengprofil, Skala());
+    landskap_ = Tegn_Landskap(Terrengprofil, Skala(), Skjermforhold(pic_Ocean));
     pic_Ocean->Tegning() = landskap_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     // 10.
@@ -528,12 +532,7 @@ void frm_Anim::cmd_nyttForsok_Click() {
     Vis_KjoreData_Ramme();
 
     // 2. The balloon off its last place and back to the launch point.
-    {
-        QPainter maler(&pic_Ocean->Tegning());
-        maler.setCompositionMode(QPainter::CompositionMode_Source);
-        maler.drawImage(QPoint(data.Ballong_X, data.Ballong_Y), pic_Save->Tegning());
-    }
-    pic_Ocean->Oppdater_Skala(QRectF(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde));
+    Fjern_Ballong();
     Plasser_Ballong();
 
     // 3. The map point to the start; its trail stays.

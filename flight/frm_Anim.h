@@ -154,6 +154,9 @@ public:
     void Plasser_Ballong();                      // at the launch point, saving first
     void Flytt_Ballong(float avstand, float hoyde);  // restore, then save and draw at the new place
     void Tegn_Ballong();  // AND the mask, OR the sprite at (Ballong_X, Ballong_Y), no save
+    void Lagre_Under_Ballong();  // saves the scene under the sprite's place into pic_Save
+    void Fjern_Ballong();        // puts the saved scene back over the sprite
+    QPoint Ballong_Enhetsplass() const;  // the sprite's top-left device pixel of the scene's drawing
     const QImage& Landskap() const { return landskap_; }
     const Ballongsprite& Sprite() const { return sprite_; }
 

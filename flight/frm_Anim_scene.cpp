@@ -4,6 +4,7 @@
 
 #include "flight/frm_Anim.h"
 #include "physics/atmosfaere.h"
+#include "platform/skjermforhold.h"
 
 namespace svevelab {
 
@@ -29,42 +30,52 @@ float frm_Anim::Y(float y) const { return svevelab::Y(Skala(), y); }
 
 // ---------------------------------------------------------------------------
 // Sprite
+//
+// The scene's drawing, the sprite, its mask and the saved background all have
+// the screen's density, and the sprite's place is one device pixel of the
+// drawing: AND, OR and the restore hit the same device pixels, so the balloon
+// leaves no trail at any screen scale.
+
+QPoint frm_Anim::Ballong_Enhetsplass() const {
+    return Enhetsplass(QPointF(data.Ballong_X, data.Ballong_Y), pic_Ocean->Tegning().devicePixelRatio());
+}
 
 void frm_Anim::Tegn_Ballong() {
-    const QPoint plass(data.Ballong_X, data.Ballong_Y);
-    {
-        QPainter maler(&pic_Ocean->Tegning());
-        maler.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        maler.drawImage(plass, pic_Mask->Bilde());
-        maler.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        maler.drawImage(plass, pic_Fish->Bilde());
-    }
-    pic_Ocean->Oppdater_Skala(QRectF(plass, QSizeF(Sprite_Bredde, Sprite_Hoyde)));
+    QImage& scene = pic_Ocean->Tegning();
+    const QPoint plass = Ballong_Enhetsplass();
+    Legg_Pa_Piksler(scene, plass, pic_Mask->Bilde(), QPainter::RasterOp_SourceAndDestination);
+    Legg_Pa_Piksler(scene, plass, pic_Fish->Bilde(), QPainter::RasterOp_SourceOrDestination);
+    pic_Ocean->Oppdater_Skala(QRectF(QPointF(data.Ballong_X, data.Ballong_Y), QSizeF(Sprite_Bredde, Sprite_Hoyde)));
+}
+
+void frm_Anim::Lagre_Under_Ballong() {
+    // What lies under the sprite, before it is drawn; outside the scene the
+    // saved pixels are black and are clipped away again on restore.
+    const QImage& scene = pic_Ocean->Tegning();
+    const QSize lagring = Enhetsstorrelse(QSizeF(Lagring_Bredde, Lagring_Hoyde), scene.devicePixelRatio());
+    pic_Save->Tegning() = scene.copy(QRect(Ballong_Enhetsplass(), lagring));
+}
+
+void frm_Anim::Fjern_Ballong() {
+    Legg_Pa_Piksler(pic_Ocean->Tegning(), Ballong_Enhetsplass(), pic_Save->Tegning(),
+                    QPainter::CompositionMode_Source);
+    pic_Ocean->Oppdater_Skala(QRectF(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde));
 }
 
 void frm_Anim::Plasser_Ballong() {
     const Spriteplass plass = Sprite_Plass(Skala(), 0, 0);
     data.Ballong_X = plass.X;
     data.Ballong_Y = plass.Y;
-    // What lies under the sprite, before it is drawn; outside the scene the
-    // saved pixels are black and are clipped away again on restore.
-    pic_Save->Tegning() = pic_Ocean->Tegning().copy(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde);
+    Lagre_Under_Ballong();
     Tegn_Ballong();
 }
 
 void frm_Anim::Flytt_Ballong(float avstand, float hoyde) {
-    const QRectF gammel(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde);
-    {
-        QPainter maler(&pic_Ocean->Tegning());
-        maler.setCompositionMode(QPainter::CompositionMode_Source);
-        maler.drawImage(QPoint(data.Ballong_X, data.Ballong_Y), pic_Save->Tegning());
-    }
-    pic_Ocean->Oppdater_Skala(gammel);
-
+    Fjern_Ballong();
     const Spriteplass plass = Sprite_Plass(Skala(), avstand, hoyde);
     data.Ballong_X = plass.X;
     data.Ballong_Y = plass.Y;
-    pic_Save->Tegning() = pic_Ocean->Tegning().copy(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde);
+    Lagre_Under_Ballong();
     Tegn_Ballong();
 }
 

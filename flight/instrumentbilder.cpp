@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "flight/scenekart.h"
+#include "platform/skjermforhold.h"
 
 namespace svevelab {
 
@@ -29,11 +30,10 @@ double Temperaturkurve_Y(double temp, int skalahoyde) {
     return a + (temp - 40.0) * (b - a) / 60.0;
 }
 
-QImage Tegn_Temperaturkurve(QSize indre, int ytre_hoyde) {
+QImage Tegn_Temperaturkurve(QSize indre, int ytre_hoyde, qreal forhold) {
     const double b = indre.width();
     const double h = indre.height();
-    QImage bilde(indre, QImage::Format_RGB32);
-    bilde.fill(Qt::white);
+    QImage bilde = Nytt_Bilde(indre, forhold, QImage::Format_RGB32, Qt::white);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
 
@@ -93,11 +93,10 @@ QImage Tegn_Temperaturkurve(QSize indre, int ytre_hoyde) {
     return bilde;
 }
 
-QImage Tegn_Propantank(QSize storrelse) {
+QImage Tegn_Propantank(QSize storrelse, qreal forhold) {
     const double b = storrelse.width();
     const double h = storrelse.height();
-    QImage bilde(storrelse, QImage::Format_RGB32);
-    bilde.fill(Qt::white);
+    QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_RGB32, Qt::white);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
 
@@ -134,10 +133,10 @@ QImage Tegn_Propantank(QSize storrelse) {
     return bilde;
 }
 
-QImage Tegn_Forbruksmaler(QSize storrelse) {
+QImage Tegn_Forbruksmaler(QSize storrelse, qreal forhold) {
     const double b = storrelse.width();
     const double h = storrelse.height();
-    QImage bilde(storrelse, QImage::Format_RGB32);
+    QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_RGB32, Qt::white);
     QLinearGradient bunn(0, 0, 0, h);
     bunn.setColorAt(0.0, QColor(250, 250, 246));
     bunn.setColorAt(1.0, QColor(232, 232, 224));
@@ -184,11 +183,10 @@ QImage Tegn_Forbruksmaler(QSize storrelse) {
     return bilde;
 }
 
-QImage Tegn_Klokke(QSize storrelse) {
+QImage Tegn_Klokke(QSize storrelse, qreal forhold) {
     const double b = storrelse.width();
     const double h = storrelse.height();
-    QImage bilde(storrelse, QImage::Format_RGB32);
-    bilde.fill(Qt::white);
+    QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_RGB32, Qt::white);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
     QPolygonF atte;
@@ -215,11 +213,10 @@ QImage Tegn_Klokke(QSize storrelse) {
     return bilde;
 }
 
-QImage Tegn_Brenner(QSize storrelse) {
+QImage Tegn_Brenner(QSize storrelse, qreal forhold) {
     const double b = storrelse.width();
     const double h = storrelse.height();
-    QImage bilde(storrelse, QImage::Format_ARGB32_Premultiplied);
-    bilde.fill(Qt::transparent);
+    QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
     // Frame legs down to the basket rim.

@@ -7,17 +7,18 @@
 
 #include "flight/landskap.h"
 #include "flight/scenekart.h"
+#include "platform/skjermforhold.h"
 
 namespace svevelab {
 
-QImage Tegn_Kart(QSize storrelse) {
+QImage Tegn_Kart(QSize storrelse, qreal forhold) {
     const double b = storrelse.width();
     const double h = storrelse.height();
     // The y (pixels) of a distance along the flight line, as the map point has it.
     auto y_av = [h](double avstand) { return KartAvstand(static_cast<float>(avstand), static_cast<float>(h)); };
     const double x0 = Kart_Linje_X;
 
-    QImage bilde(storrelse, QImage::Format_RGB32);
+    QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_RGB32, Qt::black);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "platform/skjermforhold.h"
+
 namespace svevelab {
 
 // ---------------------------------------------------------------------------
@@ -102,10 +104,13 @@ QPointF Bildeboks::Til_Piksler(float x, float y) const {
 }
 
 void Bildeboks::resizeEvent(QResizeEvent*) {
-    QSize indre = Indre();
-    if (tegning_.size() != indre) {
-        QImage ny(indre, QImage::Format_ARGB32_Premultiplied);
-        ny.fill(Qt::transparent);
+    // The drawing has the screen's density: lines and the scene's sprite are
+    // drawn on device pixels, not blown up from logical ones.
+    const QSize indre = Indre();
+    const qreal forhold = Skjermforhold(this);
+    if (tegning_.isNull() || tegning_.size() != Enhetsstorrelse(QSizeF(indre), forhold) ||
+        tegning_.devicePixelRatio() != forhold) {
+        QImage ny = Nytt_Bilde(indre, forhold, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
         if (!tegning_.isNull()) {
             QPainter maler(&ny);
             maler.drawImage(0, 0, tegning_);
@@ -284,7 +289,8 @@ Bildekontroll::Bildekontroll(QWidget* forelder, bool strekk) : QWidget(forelder)
 
 void Bildekontroll::Sett_Bilde(const QImage& bilde) {
     bilde_ = bilde;
-    if (!strekk_ && !bilde.isNull()) resize(bilde.size());
+    // Its logical size: a picture of a higher density is no larger.
+    if (!strekk_ && !bilde.isNull()) resize(bilde.deviceIndependentSize().toSize());
     update();
 }
 

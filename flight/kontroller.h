@@ -88,8 +88,9 @@ public:
     void Sett_Bilde(const QImage& bilde);
     const QImage& Bilde() const { return bilde_; }
 
-    // What has been drawn, as large as the inside of the box; transparent
-    // where nothing is drawn.
+    // What has been drawn, covering the inside of the box at the screen's
+    // device pixel ratio (which it carries); transparent where nothing is
+    // drawn.
     QImage& Tegning() { return tegning_; }
     const QImage& Tegning() const { return tegning_; }
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "platform/skjermforhold.h"
+
 namespace svevelab {
 
 namespace {
@@ -25,9 +27,10 @@ double Profilhoyde(const Terrengprofil_Type& profil, double x) {
 
 class Landskapsmaler {
 public:
-    Landskapsmaler(const Terrengprofil_Type& profil, const Sceneskala& skala)
+    Landskapsmaler(const Terrengprofil_Type& profil, const Sceneskala& skala, qreal forhold)
         : profil_(profil), skala_(skala),
-          bilde_(static_cast<int>(skala.Bredde), static_cast<int>(skala.Hoyde), QImage::Format_RGB32),
+          bilde_(Nytt_Bilde(QSize(static_cast<int>(skala.Bredde), static_cast<int>(skala.Hoyde)), forhold,
+                            QImage::Format_RGB32, Qt::black)),
           m_(&bilde_) {
         m_.setRenderHint(QPainter::Antialiasing);
     }
@@ -310,8 +313,8 @@ private:
 
 }  // namespace
 
-QImage Tegn_Landskap(const Terrengprofil_Type& profil, const Sceneskala& skala) {
-    return Landskapsmaler(profil, skala).Ferdig();
+QImage Tegn_Landskap(const Terrengprofil_Type& profil, const Sceneskala& skala, qreal forhold) {
+    return Landskapsmaler(profil, skala, forhold).Ferdig();
 }
 
 }  // namespace svevelab

@@ -18,7 +18,8 @@ inline constexpr float Fjaere_Til = 8950.0f;
 inline constexpr float Skip_Fra = 10050.0f;
 inline constexpr float Skip_Til = 10560.0f;
 
-// The picture, skala.Bredde × skala.Hoyde pixels (626 × 280), opaque.
-QImage Tegn_Landskap(const Terrengprofil_Type& profil, const Sceneskala& skala);
+// The picture, skala.Bredde × skala.Hoyde logical pixels (626 × 280), opaque,
+// drawn at a device pixel ratio (the image has size × ratio pixels).
+QImage Tegn_Landskap(const Terrengprofil_Type& profil, const Sceneskala& skala, qreal forhold = 1.0);
 
 }  // namespace svevelab

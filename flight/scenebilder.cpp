@@ -9,15 +9,16 @@
 #include <cmath>
 
 #include "flight/scenekart.h"
+#include "platform/skjermforhold.h"
 
 namespace svevelab {
 
 namespace {
 
 // The balloon as a picture with transparency: envelope, ropes, basket.
-QImage Tegn_Ballong() {
-    QImage bilde(Sprite_Bredde, Sprite_Hoyde, QImage::Format_ARGB32_Premultiplied);
-    bilde.fill(Qt::transparent);
+QImage Tegn_Ballong(qreal forhold) {
+    QImage bilde = Nytt_Bilde(QSize(Sprite_Bredde, Sprite_Hoyde), forhold, QImage::Format_ARGB32_Premultiplied,
+                              Qt::transparent);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
 
@@ -75,12 +76,15 @@ QImage Tegn_Ballong() {
 
 }  // namespace
 
-Ballongsprite Lag_Ballongsprite() {
-    const QImage ballong = Tegn_Ballong();
+Ballongsprite Lag_Ballongsprite(qreal forhold) {
+    const QImage ballong = Tegn_Ballong(forhold);
     const QColor kant(90, 10, 14);  // pixels only partly covered blend into the outline
     Ballongsprite par;
     par.Sprite = QImage(ballong.size(), QImage::Format_RGB32);
     par.Maske = QImage(ballong.size(), QImage::Format_RGB32);
+    // Pixel by pixel over the device pixels; both then carry the ratio.
+    par.Sprite.setDevicePixelRatio(forhold);
+    par.Maske.setDevicePixelRatio(forhold);
     for (int y = 0; y < ballong.height(); ++y) {
         for (int x = 0; x < ballong.width(); ++x) {
             QRgb p = ballong.pixel(x, y);  // unpremultiplied
@@ -99,12 +103,11 @@ Ballongsprite Lag_Ballongsprite() {
     return par;
 }
 
-std::array<QImage, Antall_Flammer> Lag_Flammer() {
+std::array<QImage, Antall_Flammer> Lag_Flammer(qreal forhold) {
     std::array<QImage, Antall_Flammer> flammer;
     constexpr double to_pi = 6.28318530717959;
     for (int n = 0; n < Antall_Flammer; ++n) {
-        QImage bilde(20, 44, QImage::Format_ARGB32_Premultiplied);
-        bilde.fill(Qt::transparent);
+        QImage bilde = Nytt_Bilde(QSize(20, 44), forhold, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
         QPainter m(&bilde);
         m.setRenderHint(QPainter::Antialiasing);
         // Each frame: its own height and a sway of the tip, so the seven
@@ -157,9 +160,8 @@ std::array<QImage, Antall_Flammer> Lag_Flammer() {
     return flammer;
 }
 
-QImage Lag_Fase3_Skilt() {
-    QImage bilde(152, 42, QImage::Format_ARGB32_Premultiplied);
-    bilde.fill(Qt::transparent);
+QImage Lag_Fase3_Skilt(qreal forhold) {
+    QImage bilde = Nytt_Bilde(QSize(152, 42), forhold, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter m(&bilde);
     m.setRenderHint(QPainter::Antialiasing);
     m.setRenderHint(QPainter::TextAntialiasing);

@@ -38,7 +38,7 @@ frm_Aapning::frm_Aapning(Programkontekst& k) : kontekst(k), data(k.data) {
 
     Bakgrunn = new QLabel(this);
     Bakgrunn->setGeometry(rect());
-    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("splash.svg"), size()));
+    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("splash.svg"), size(), Bakgrunn));
 
     // The title, broken after its first part; the third title line stays
     // empty, so the word reads whole.

@@ -33,7 +33,7 @@ const QColor Rod(255, 0, 0);
 
 frm_Bakgr_Innles::frm_Bakgr_Innles(Programkontekst& k) : kontekst(k), data(k.data) {
     setWindowTitle(QStringLiteral("Ballongferd"));
-    setWindowIcon(QIcon(QStringLiteral(":/bilder/ikon.svg")));
+    setWindowIcon(Programikon());
     // Fixed single border with a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -94,7 +94,7 @@ QPushButton* frm_Bakgr_Innles::Lag_Bildeknapp(const char* navn, const QString& b
     // The picture carries the button's label; a little of the button's own
     // edge shows round it.
     const QSize ikon = knapp->size() - QSize(4, 4);
-    knapp->setIcon(QIcon(Ressursbilde(bilde, ikon)));
+    knapp->setIcon(QIcon(Ressursbilde(bilde, ikon, knapp)));
     knapp->setIconSize(ikon);
     knapp->setToolTip(tips);
     return knapp;
@@ -112,11 +112,11 @@ void frm_Bakgr_Innles::Lag_Flate() {
     // everything else.
     Image1 = new QLabel(Flate);
     twips::Plasser(*Image1, -120, 2580, 7590, 3585);
-    Image1->setPixmap(Ressursbilde(QStringLiteral("hovedmeny_tegning.svg"), Image1->size()));
+    Image1->setPixmap(Ressursbilde(QStringLiteral("hovedmeny_tegning.svg"), Image1->size(), Image1));
 
     Image2 = new QLabel(Flate);
     twips::Plasser(*Image2, -150, 15, 4830, 3570);
-    Image2->setPixmap(Ressursbilde(QStringLiteral("hovedmeny_kart.svg"), Image2->size()));
+    Image2->setPixmap(Ressursbilde(QStringLiteral("hovedmeny_kart.svg"), Image2->size(), Image2));
 
     pic_Tekst = new Tekstflate(Flate);
     twips::Plasser(*pic_Tekst, 4710, 45, 2730, 3240);

@@ -20,7 +20,7 @@ frm_Ny_Plask::frm_Ny_Plask(Programkontekst& kontekst_)
     pic_Ball_Bilde = new QLabel(this);
     const QRect bilde = twips::Rekt(1770, -15, 5670, 4140);
     pic_Ball_Bilde->setGeometry(bilde);
-    pic_Ball_Bilde->setPixmap(Ressursbilde(QStringLiteral("havari_ballong.svg"), bilde.size()));
+    pic_Ball_Bilde->setPixmap(Ressursbilde(QStringLiteral("havari_ballong.svg"), bilde.size(), pic_Ball_Bilde));
 
     // 1. Centred on the screen as the About window is, at the flight
     // window's size; 2. then exactly over the flight window.

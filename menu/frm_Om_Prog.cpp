@@ -65,7 +65,7 @@ frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
     Image1 = new QLabel(this);
     const QRect bilde = twips::Rekt(105, 360, 1710, 2445);
     Image1->setGeometry(bilde);
-    Image1->setPixmap(Ressursbilde(QStringLiteral("om_ballong.svg"), bilde.size()));
+    Image1->setPixmap(Ressursbilde(QStringLiteral("om_ballong.svg"), bilde.size(), Image1));
 
     const QFont overskrift = Lag_Skrift(Times, 12, true, true);
     Label1 = Etikett(this, QStringLiteral("Svevelab"), 2040, 300, Lag_Skrift(Times, 18, true, true), Morkerod);

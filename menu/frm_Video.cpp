@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/programkontekst.h"
+#include "ui/ressursbilde.h"
 #include "platform/mediekontroll.h"
 #include "platform/plattform.h"
 #include "platform/twips.h"
@@ -68,6 +69,7 @@ frm_Video::frm_Video(Programkontekst& kontekst)
       kontekst_(kontekst) {
     setObjectName(QStringLiteral("frm_Video"));
     setWindowTitle(QStringLiteral("Video"));
+    setWindowIcon(Programikon());
 
     mnu_Avslutt = menuBar()->addAction(QStringLiteral("&Avslutt video"));
     mnu_Avslutt->setObjectName(QStringLiteral("mnu_Avslutt"));

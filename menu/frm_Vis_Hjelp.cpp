@@ -5,6 +5,7 @@
 
 #include "menu/hjelpebilder.h"
 #include "menu/hjelpetekster.h"
+#include "platform/skjermforhold.h"
 #include "ui/vis_vindu.h"
 
 namespace svevelab {
@@ -64,11 +65,11 @@ frm_Vis_Hjelp::frm_Vis_Hjelp(Programkontekst& k) : QDialog(nullptr), kontekst(k)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frm_Vis_Hjelp::Command1_Click);
 
-    img_Faser = Bildelager(this, Tegn_Faser());
+    img_Faser = Bildelager(this, Tegn_Faser(Skjermforhold(this)));
     img_Faser->setObjectName(QStringLiteral("img_Faser"));
-    img_Loeft = Bildelager(this, Tegn_Loeftdiagram_Lite());
+    img_Loeft = Bildelager(this, Tegn_Loeftdiagram_Lite(Skjermforhold(this)));
     img_Loeft->setObjectName(QStringLiteral("img_Loeft"));
-    img_Instrumenter = Bildelager(this, Tegn_Instrumenter());
+    img_Instrumenter = Bildelager(this, Tegn_Instrumenter(Skjermforhold(this)));
     img_Instrumenter->setObjectName(QStringLiteral("img_Instrumenter"));
 
     // Load: the size, whenever the window is loaded.

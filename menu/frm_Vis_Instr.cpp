@@ -1,6 +1,7 @@
 #include "menu/frm_Vis_Instr.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,6 +14,7 @@
 #include "menu/lysbildetekster.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
+#include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 
@@ -32,9 +34,8 @@ constexpr std::array<Lysbildebilde, frm_Vis_Instr::Antall_Lysbilder> Bildestorre
     {3600, 5460}, {6135, 3900}, {6435, 3765}, {7770, 4770},
 }};
 
-QPixmap Svg_Bilde(const QString& navn, QSize storrelse) {
-    QImage bilde(storrelse, QImage::Format_ARGB32_Premultiplied);
-    bilde.fill(Qt::white);
+QPixmap Svg_Bilde(const QString& navn, QSize storrelse, qreal forhold) {
+    QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_ARGB32_Premultiplied, Qt::white);
     QSvgRenderer tegning(navn);
     if (tegning.isValid()) {
         QPainter maler(&bilde);
@@ -43,16 +44,16 @@ QPixmap Svg_Bilde(const QString& navn, QSize storrelse) {
     return QPixmap::fromImage(bilde);
 }
 
-QPixmap Lysbilde_Bilde(int indeks) {
+QPixmap Lysbilde_Bilde(int indeks, qreal forhold) {
     const Lysbildebilde& mal = Bildestorrelser[static_cast<std::size_t>(indeks)];
     const QSize storrelse(twips::Piksler(mal.Bredde), twips::Piksler(mal.Hoyde));
     switch (indeks) {
-    case 11: return QPixmap::fromImage(Tegn_Instrumenter());
-    case 12: return QPixmap::fromImage(Tegn_Loeftdiagram_Lite());
-    case 13: return QPixmap::fromImage(Tegn_Faser());
+    case 11: return QPixmap::fromImage(Tegn_Instrumenter(forhold));
+    case 12: return QPixmap::fromImage(Tegn_Loeftdiagram_Lite(forhold));
+    case 13: return QPixmap::fromImage(Tegn_Faser(forhold));
     default:
         return Svg_Bilde(QStringLiteral(":/lysbilder/lysbilde_%1.svg").arg(indeks + 1, 2, 10, QLatin1Char('0')),
-                         storrelse);
+                         storrelse, forhold);
     }
 }
 
@@ -103,6 +104,19 @@ Lysbildeplass Plass_For(int n, double W, double H) {
 constexpr double Tekst_H_Bredde = 6195;
 constexpr double Knapper_Venstre = 7080;
 
+// Room kept between a slide's text and the window's bottom edge (pixels).
+constexpr int Tekst_Marg = 2;
+
+// How far down the printed text reaches in its box, descenders included.
+int Tekstbunn(const Tekstflate& boks) {
+    double bunn = 0;
+    for (const Tekstflate::Utskrift& stykke : boks.Utskrifter()) {
+        const QFontMetricsF mal(Lag_Skrift(stykke.familie, stykke.punkt, stykke.fet, stykke.kursiv));
+        bunn = std::max(bunn, stykke.plass.y() + mal.ascent() + mal.descent());
+    }
+    return static_cast<int>(std::ceil(bunn));
+}
+
 QString Tall_Med_Mellomrom(int tall) {
     return QLatin1Char(' ') + QString::number(tall);
 }
@@ -144,7 +158,7 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     for (int i = 0; i < Antall_Lysbilder; ++i) {
         auto* lager = new QLabel(this);
         lager->setObjectName(QStringLiteral("Img_Bilde_%1").arg(100 + i));
-        lager->setPixmap(Lysbilde_Bilde(i));
+        lager->setPixmap(Lysbilde_Bilde(i, Skjermforhold(this)));
         Img_Bilde[static_cast<std::size_t>(i)] = lager;
     }
 
@@ -228,6 +242,18 @@ void frm_Vis_Instr::Skriv_Lysbildetekst(int n) {
     if (ny_bredde > pic_Tekst_H->width()) {
         pic_Tekst_H->resize(ny_bredde, pic_Tekst_H->height());
         skriv();
+    }
+
+    // The last line, descenders and all, stays inside the window: where it
+    // would run past the bottom edge, the box moves up, never onto the
+    // picture above it.
+    if (Plass_For(n, Bredde, Hoyde).Boks == Tekstboks::Under) {
+        const int bunn = pic_Tekst_H->y() + Tekstbunn(*pic_Tekst_H);
+        const int grense = height() - Tekst_Marg;
+        if (bunn > grense) {
+            const int hoyeste = img_Visn_Ramme->geometry().bottom() + 1;
+            pic_Tekst_H->move(pic_Tekst_H->x(), std::max(hoyeste, pic_Tekst_H->y() - (bunn - grense)));
+        }
     }
 }
 

@@ -19,7 +19,7 @@ QLabel* Bilde(QWidget* forelder, const char* navn, double x, double y, double b,
     auto* bilde = new QLabel(forelder);
     const QRect rekt = twips::Rekt(x, y, b, h);
     bilde->setGeometry(rekt);
-    bilde->setPixmap(Ressursbilde(QString::fromLatin1(navn), rekt.size()));
+    bilde->setPixmap(Ressursbilde(QString::fromLatin1(navn), rekt.size(), bilde));
     return bilde;
 }
 

@@ -14,6 +14,7 @@
 #include "physics/atmosfaere.h"
 #include "physics/ballongmodell.h"
 #include "physics/bane.h"
+#include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 
 namespace svevelab {
@@ -96,9 +97,8 @@ Loeftdiagram_Akser Loeftdiagram_Lite_Akser() {
     return {QRectF(QPointF(64, 14), QPointF(416, 204))};
 }
 
-QImage Tegn_Loeftdiagram_Lite() {
-    QImage bilde(Loeft_Storrelse, QImage::Format_RGB32);
-    bilde.fill(Lysegra);
+QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
+    QImage bilde = Nytt_Bilde(Loeft_Storrelse, forhold, QImage::Format_RGB32, Lysegra);
     const Loeftdiagram_Akser akser = Loeftdiagram_Lite_Akser();
     const QRectF& p = akser.Plott;
 
@@ -142,7 +142,7 @@ QImage Tegn_Loeftdiagram_Lite() {
 
     // The two curves, from the lift formula, 40 to 100 °C in steps of 1 °C.
     maler.setRenderHint(QPainter::Antialiasing, true);
-    maler.setClipRect(QRectF(p.left(), 0, p.width() + 1, bilde.height()));
+    maler.setClipRect(QRectF(p.left(), 0, p.width() + 1, Loeft_Storrelse.height()));
     const struct {
         double bakketemp;
         QColor farge;
@@ -159,11 +159,11 @@ QImage Tegn_Loeftdiagram_Lite() {
     maler.setFont(Skrift(7.5, true));
     const double linje = titler.height();
     maler.setPen(Rod);
-    const QPointF rod_plass(0.71 * bilde.width(), 0.38 * bilde.height());
+    const QPointF rod_plass(0.71 * Loeft_Storrelse.width(), 0.38 * Loeft_Storrelse.height());
     Tekst(maler, rod_plass.x(), rod_plass.y(), QStringLiteral("Utetemp.  "));
     Tekst_Med_Grader(maler, rod_plass.x(), rod_plass.y() + linje, QStringLiteral("+5"), QStringLiteral("C"));
     maler.setPen(Bla);
-    const QPointF bla_plass(0.39 * bilde.width(), 0.21 * bilde.height());
+    const QPointF bla_plass(0.39 * Loeft_Storrelse.width(), 0.21 * Loeft_Storrelse.height());
     Tekst(maler, bla_plass.x(), bla_plass.y(), QStringLiteral("Utetemp.         "));
     Tekst_Med_Grader(maler, bla_plass.x(), bla_plass.y() + linje, QStringLiteral("-10"), QStringLiteral("C"));
 
@@ -448,13 +448,12 @@ void Tegn_Landskap(QPainter& maler, const QRectF& felt, const Faseforlop& forlop
 
 }  // namespace
 
-QImage Tegn_Faser() {
-    QImage bilde(Faser_Storrelse, QImage::Format_RGB32);
-    bilde.fill(Qt::white);
+QImage Tegn_Faser(qreal forhold) {
+    QImage bilde = Nytt_Bilde(Faser_Storrelse, forhold, QImage::Format_RGB32, Qt::white);
     const Faseforlop forlop = Beregn_Faseforlop();
     QPainter maler(&bilde);
-    const QRectF ovre(0, 0, bilde.width(), 140);
-    const QRectF nedre(0, 146, bilde.width(), bilde.height() - 146);
+    const QRectF ovre(0, 0, Faser_Storrelse.width(), 140);
+    const QRectF nedre(0, 146, Faser_Storrelse.width(), Faser_Storrelse.height() - 146);
     Tegn_Temperaturforlop(maler, ovre, forlop);
     Tegn_Landskap(maler, nedre, forlop);
     return bilde;
@@ -462,9 +461,8 @@ QImage Tegn_Faser() {
 
 // ---------------------------------------------------------------------------
 
-QImage Tegn_Instrumenter() {
-    QImage bilde(Instrumenter_Storrelse, QImage::Format_RGB32);
-    bilde.fill(Qt::white);
+QImage Tegn_Instrumenter(qreal forhold) {
+    QImage bilde = Nytt_Bilde(Instrumenter_Storrelse, forhold, QImage::Format_RGB32, Qt::white);
     QSvgRenderer tegning(QStringLiteral(":/hjelp/instrumenter.svg"));
     QPainter maler(&bilde);
     tegning.render(&maler, QRectF(QPointF(0, 0), QSizeF(Instrumenter_Storrelse)));

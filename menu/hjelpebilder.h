@@ -15,7 +15,9 @@
 
 namespace svevelab {
 
-// Sizes in pixels (the layouts give them in twips: 15 to the pixel).
+// Sizes in logical pixels (the layouts give them in twips: 15 to the
+// pixel). Each picture is drawn at a device pixel ratio: the image has the
+// size times the ratio in pixels and carries the ratio.
 inline constexpr QSize Faser_Storrelse{518, 318};         // 7770 × 4770
 inline constexpr QSize Loeft_Storrelse{429, 251};         // 6435 × 3765
 inline constexpr QSize Instrumenter_Storrelse{409, 260};  // 6135 × 3900
@@ -35,7 +37,7 @@ struct Loeftdiagram_Akser {
 Loeftdiagram_Akser Loeftdiagram_Lite_Akser();
 
 // The small lift diagram with the worked example drawn in.
-QImage Tegn_Loeftdiagram_Lite();
+QImage Tegn_Loeftdiagram_Lite(qreal forhold = 1.0);
 
 // The example flight of the phases drawing, phase by phase: the program's
 // own track of a plan that lands between the flags (5 °C, wind "Jevn",
@@ -47,9 +49,9 @@ Faseforlop Beregn_Faseforlop();
 
 // The envelope temperature against time above, the landscape with the wind
 // and the track below; phase 1 red, phase 2 green, phase 3 blue.
-QImage Tegn_Faser();
+QImage Tegn_Faser(qreal forhold = 1.0);
 
 // The montage of the flight window's instruments, each with its name.
-QImage Tegn_Instrumenter();
+QImage Tegn_Instrumenter(qreal forhold = 1.0);
 
 }  // namespace svevelab

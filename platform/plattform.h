@@ -19,6 +19,9 @@ namespace svevelab {
 
 enum class Meldingsknapper { OK, OKAvbryt };
 enum class Meldingssvar { OK, Avbryt };
+// The message's face: the window's own, or fixed pitch for text laid out in
+// columns with spaces.
+enum class Meldingsskrift { Vanlig, Fast };
 
 // The program's title, shown on boxes that have no title of their own.
 inline constexpr const char* Programtittel = "Svevelab";
@@ -34,9 +37,10 @@ public:
     virtual ~Plattform() = default;
 
     // Modal message box. A null title shows the program's title "Svevelab";
-    // " " is a title of its own.
+    // " " is a title of its own. The box is wide enough for its whole title.
     virtual Meldingssvar Melding(const QString& tekst, Meldingsknapper knapper,
-                                 Meldingsikon ikon, const QString& tittel = QString()) = 0;
+                                 Meldingsikon ikon, const QString& tittel = QString(),
+                                 Meldingsskrift skrift = Meldingsskrift::Vanlig) = 0;
 
     // Modal input box with OK and Cancel; its top-left corner at `plass`
     // (screen pixels). Returns the text, or the empty text on Cancel. The

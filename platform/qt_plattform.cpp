@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -40,7 +41,31 @@ QMessageBox::Icon Qt_Ikon(Meldingsikon ikon) {
     return QMessageBox::NoIcon;
 }
 
+// Keeps a box at least as wide as its title needs: a short message under a
+// long title otherwise gets a box so narrow that the title bar cuts the
+// title ("Tidli…tater").
+void Gi_Plass_Til_Tittel(QDialog& boks, const QString& tittel) {
+    const int bredde = Bredde_For_Tittel(tittel);
+    if (auto* rutenett = qobject_cast<QGridLayout*>(boks.layout())) {
+        // QMessageBox sizes itself from its layout: a spacer across the whole
+        // grid widens it.
+        rutenett->addItem(new QSpacerItem(bredde, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                          rutenett->rowCount(), 0, 1, rutenett->columnCount());
+    } else {
+        boks.setMinimumWidth(bredde);
+    }
+}
+
 }  // namespace
+
+int Bredde_For_Tittel(const QString& tittel) {
+    // Title bars mostly set the title in bold, beside the window's icon and
+    // up to three buttons.
+    QFont skrift = QApplication::font();
+    skrift.setBold(true);
+    constexpr int Ikon_Og_Knapper = 140;
+    return QFontMetrics(skrift).horizontalAdvance(tittel) + Ikon_Og_Knapper;
+}
 
 Qt_Plattform::Qt_Plattform() {
     klokke_.start();
@@ -48,13 +73,19 @@ Qt_Plattform::Qt_Plattform() {
 }
 
 Meldingssvar Qt_Plattform::Melding(const QString& tekst, Meldingsknapper knapper,
-                                   Meldingsikon ikon, const QString& tittel) {
+                                   Meldingsikon ikon, const QString& tittel, Meldingsskrift skrift) {
     QMessageBox boks(QApplication::activeWindow());
     boks.setWindowModality(Qt::ApplicationModal);
     boks.setWindowTitle(Vist_Tittel(tittel));
     boks.setText(tekst);
     boks.setTextFormat(Qt::PlainText);
     boks.setIcon(Qt_Ikon(ikon));
+    if (skrift == Meldingsskrift::Fast) {
+        // Every character as wide as the next, so columns set with spaces
+        // line up.
+        if (auto* etikett = boks.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            etikett->setFont(Lag_Skrift(QStringLiteral("Courier New"), 9));
+    }
     QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* avbryt = nullptr;
     if (knapper == Meldingsknapper::OKAvbryt)
@@ -62,6 +93,7 @@ Meldingssvar Qt_Plattform::Melding(const QString& tekst, Meldingsknapper knapper
     boks.setDefaultButton(ok);
     // Esc is Avbryt, or OK when OK stands alone.
     boks.setEscapeButton(avbryt ? static_cast<QAbstractButton*>(avbryt) : ok);
+    Gi_Plass_Til_Tittel(boks, boks.windowTitle());
     boks.exec();
     return (avbryt && boks.clickedButton() == avbryt) ? Meldingssvar::Avbryt : Meldingssvar::OK;
 }

@@ -8,6 +8,10 @@
 
 namespace svevelab {
 
+// The width (logical pixels) a box needs so that its title bar shows the
+// whole title.
+int Bredde_For_Tittel(const QString& tittel);
+
 class Qt_Plattform : public Plattform {
 public:
     // Needs the QApplication; installs the font substitutions and the
@@ -15,7 +19,8 @@ public:
     Qt_Plattform();
 
     Meldingssvar Melding(const QString& tekst, Meldingsknapper knapper, Meldingsikon ikon,
-                         const QString& tittel = QString()) override;
+                         const QString& tittel = QString(),
+                         Meldingsskrift skrift = Meldingsskrift::Vanlig) override;
     QString Inndata(const QString& ledetekst, const QString& tittel, const QString& standard,
                     QPoint plass) override;
     void Vis_Modal(QWidget* vindu) override;

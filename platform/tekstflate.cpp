@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 
@@ -22,11 +23,13 @@ QFont Tekstflate::Skrift() const {
 
 void Tekstflate::Tilpass_Bilde() {
     // Grow only: a surface made smaller and then larger again still has its
-    // drawing.
-    const QSize onsket(std::max(width(), bilde_.width()), std::max(height(), bilde_.height()));
-    if (!bilde_.isNull() && onsket == bilde_.size()) return;
-    QImage nytt(onsket.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    nytt.fill(bakgrunn_);
+    // drawing. The image has the screen's density, so the text on it is as
+    // sharp as the text of the controls around it.
+    const qreal forhold = Skjermforhold(this);
+    const QSize har = bilde_.isNull() ? QSize(0, 0) : bilde_.deviceIndependentSize().toSize();
+    const QSize onsket(std::max(width(), har.width()), std::max(height(), har.height()));
+    if (!bilde_.isNull() && onsket == har && bilde_.devicePixelRatio() == forhold) return;
+    QImage nytt = Nytt_Bilde(onsket.expandedTo(QSize(1, 1)), forhold, QImage::Format_RGB32, bakgrunn_);
     if (!bilde_.isNull()) {
         QPainter maler(&nytt);
         maler.drawImage(0, 0, bilde_);
@@ -125,7 +128,11 @@ void Tekstflate::paintEvent(QPaintEvent* hendelse) {
         maler_ = false;
     }
     QPainter maler(this);
-    maler.drawImage(hendelse->rect(), bilde_, hendelse->rect());
+    // The source rectangle counts the image's own (device) pixels.
+    const QRectF omrade(hendelse->rect());
+    const qreal forhold = bilde_.devicePixelRatio();
+    maler.drawImage(omrade, bilde_,
+                    QRectF(omrade.topLeft() * forhold, omrade.size() * forhold));
 }
 
 void Tekstflate::resizeEvent(QResizeEvent* hendelse) {

@@ -83,7 +83,8 @@ public:
     const std::vector<Utskrift>& Utskrifter() const { return utskrifter_; }
     QString Tekst() const { return linjer_.join(QLatin1Char('\n')); }
 
-    // The kept drawing (at least as large as the surface).
+    // The kept drawing (at least as large as the surface), at the screen's
+    // device pixel ratio, which it carries.
     const QImage& Bilde() const { return bilde_; }
 
     // A drawing step run at every paint before the kept drawing is shown, for

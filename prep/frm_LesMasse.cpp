@@ -22,23 +22,25 @@ frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
 
     Image1 = new QLabel(this);
     twips::Plasser(*Image1, 330, 240, 3990, 3000);
-    Image1->setPixmap(Ressursbilde(QStringLiteral("last_familie.svg"), Image1->size()));
+    Image1->setPixmap(Ressursbilde(QStringLiteral("last_familie.svg"), Image1->size(), Image1));
 
     const QFont stor = Lag_Skrift(QStringLiteral("MS Sans Serif"), 9.75, true);
     lbl_Forklaring = new QLabel(QStringLiteral("Samlet vekt av deg og dine passasjerer:"), this);
     lbl_Forklaring->setFont(stor);
-    twips::Flytt(*lbl_Forklaring, 450, 3570);
+    // The entry row keeps a margin of six pixels above the window's bottom
+    // edge.
+    twips::Flytt(*lbl_Forklaring, 450, 3480);
     lbl_Forklaring->adjustSize();
 
     txt_Masse = new QLineEdit(this);
     txt_Masse->setFont(stor);
     txt_Masse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    twips::Plasser(*txt_Masse, 4770, 3540, 675, 360);
+    twips::Plasser(*txt_Masse, 4770, 3450, 675, 360);
     txt_Masse->installEventFilter(this);
 
     lbl_Enhet = new QLabel(QStringLiteral("kg"), this);
     lbl_Enhet->setFont(stor);
-    twips::Plasser(*lbl_Enhet, 5490, 3570, 345, 315);
+    twips::Plasser(*lbl_Enhet, 5490, 3480, 345, 315);
     lbl_Enhet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmd_OK = new QPushButton(QStringLiteral("OK"), this);

@@ -1,5 +1,7 @@
 #include "prep/frm_Sjekkliste.h"
 
+#include <QMouseEvent>
+
 #include "menu/frm_Bakgr_Innles.h"
 #include "ui/ressursbilde.h"
 #include "ui/vis_vindu.h"
@@ -13,11 +15,14 @@ namespace svevelab {
 namespace {
 
 const char* const Rod_Stil = "color: rgb(192, 0, 0); background: transparent;";
+// An item the pupil has still to tick, after a refused OK.
+const char* const Merket_Stil = "color: rgb(192, 0, 0); background: rgb(255, 236, 96);";
+constexpr int Merketid_ms = 1500;
 
 QLabel* Lag_Bilde(QWidget* forelder, const QString& navn, double x, double y, double b, double h) {
     auto* bilde = new QLabel(forelder);
     twips::Plasser(*bilde, x, y, b, h);
-    bilde->setPixmap(Ressursbilde(navn, bilde->size()));
+    bilde->setPixmap(Ressursbilde(navn, bilde->size(), bilde));
     return bilde;
 }
 
@@ -32,7 +37,7 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
 
     Bakgrunn = new QLabel(this);
     Bakgrunn->setGeometry(rect());
-    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("sjekkliste_bakgrunn.svg"), size()));
+    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("sjekkliste_bakgrunn.svg"), size(), Bakgrunn));
 
     Shape1 = new QFrame(this);
     twips::Plasser(*Shape1, 30, 285, 7365, 6450);
@@ -83,7 +88,17 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
         Punkt[i]->setWordWrap(true);
         Punkt[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         twips::Plasser(*Punkt[i], l.x, l.y, l.b, l.h);
+        // The text belongs to its box: a click on it ticks the box.
+        Punkt[i]->setCursor(Qt::PointingHandCursor);
+        Punkt[i]->installEventFilter(this);
+        connect(chk_Sjekk[i], &QCheckBox::toggled, this, [this, i](bool krysset) {
+            if (krysset) Merk(i, false);
+        });
     }
+    merketid_.setSingleShot(true);
+    connect(&merketid_, &QTimer::timeout, this, [this] {
+        for (int i = 0; i < 5; ++i) Merk(i, false);
+    });
 
     cmd_OK = new QPushButton(QStringLiteral("OK"), this);
     twips::Plasser(*cmd_OK, 5910, 5595, 1290, 345);
@@ -98,6 +113,7 @@ void frm_Sjekkliste::cmd_OK_Click() {
     for (const QCheckBox* boks : chk_Sjekk) {
         if (!boks->isChecked()) {
             plattform().Pip();
+            Merk_Manglende();
             return;
         }
     }
@@ -118,6 +134,34 @@ void frm_Sjekkliste::cmd_Avbryt_Click() {
 
 void frm_Sjekkliste::reject() {
     cmd_Avbryt->click();
+}
+
+void frm_Sjekkliste::Merk_Manglende() {
+    for (int i = 0; i < 5; ++i) Merk(i, !chk_Sjekk[i]->isChecked());
+    merketid_.start(plattform().Intervall_ms(Merketid_ms));
+}
+
+void frm_Sjekkliste::Merk(int punkt, bool merket) {
+    if (merket_[punkt] == merket) return;
+    merket_[punkt] = merket;
+    Punkt[punkt]->setStyleSheet(QString::fromLatin1(merket ? Merket_Stil : Rod_Stil));
+}
+
+bool frm_Sjekkliste::Er_Merket(int punkt) const {
+    return merket_[static_cast<std::size_t>(punkt)];
+}
+
+bool frm_Sjekkliste::eventFilter(QObject* objekt, QEvent* hendelse) {
+    if (hendelse->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(hendelse)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 5; ++i) {
+            if (objekt == Punkt[i] && Punkt[i]->rect().contains(static_cast<QMouseEvent*>(hendelse)->position().toPoint())) {
+                chk_Sjekk[i]->click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objekt, hendelse);
 }
 
 }  // namespace svevelab

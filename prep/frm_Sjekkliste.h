@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 
@@ -42,8 +43,20 @@ public:
     void cmd_OK_Click();
     void cmd_Avbryt_Click();
 
+    // A refused OK marks the items still unticked for a moment (a beep alone
+    // goes unheard on many desktops); ticking an item takes its mark away.
+    bool Er_Merket(int punkt) const;
+
 protected:
     void reject() override;  // Esc is "Avbryt"
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override;  // a click on an item's text
+
+private:
+    void Merk_Manglende();
+    void Merk(int punkt, bool merket);
+
+    std::array<bool, 5> merket_{};
+    QTimer merketid_;
 };
 
 }  // namespace svevelab

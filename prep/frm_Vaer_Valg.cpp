@@ -15,6 +15,12 @@ namespace {
 
 const QColor Lys_Gra(192, 192, 192);
 
+// The chosen profile stands out at a glance: a broad blue frame on a light
+// blue ground; the others keep a thin grey edge.
+const char* const Profilknapp_Stil =
+    "QToolButton { border: 1px solid rgb(128, 128, 128); background: rgb(212, 208, 200); padding: 0px; }"
+    "QToolButton:checked { border: 3px solid rgb(0, 84, 200); background: rgb(196, 222, 255); }";
+
 QGroupBox* Lag_Ramme(QWidget* forelder, const QString& tittel, double x, double y, double b,
                      double h) {
     auto* ramme = new QGroupBox(tittel, forelder);
@@ -72,8 +78,9 @@ QToolButton* frm_Vaer_Valg::Lag_Profilknapp(int profil, double x, double y) {
     twips::Plasser(*knapp, x, y, 1455, 1455);
     knapp->setCheckable(true);
     knapp->setAutoExclusive(true);
+    knapp->setStyleSheet(QString::fromLatin1(Profilknapp_Stil));
     const QSize bilde(89, 90);
-    knapp->setIcon(QIcon(Ressursbilde(QStringLiteral("vindprofil_%1.svg").arg(profil), bilde)));
+    knapp->setIcon(QIcon(Ressursbilde(QStringLiteral("vindprofil_%1.svg").arg(profil), bilde, knapp)));
     knapp->setIconSize(bilde);
     knapp->setToolTip(QStringLiteral("Hvordan vinden varierer med høyden - %1").arg(profil));
     return knapp;

@@ -53,7 +53,7 @@ QLabel* Hjorne(QWidget* forelder, const char* bilde, double x, double y) {
     auto* hjorne = new QLabel(forelder);
     const QRect rekt = twips::Rekt(x, y, 1155, 1155);
     hjorne->setGeometry(rekt);
-    hjorne->setPixmap(Ressursbilde(QString::fromLatin1(bilde), rekt.size()));
+    hjorne->setPixmap(Ressursbilde(QString::fromLatin1(bilde), rekt.size(), hjorne));
     return hjorne;
 }
 
@@ -72,7 +72,7 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
 
     Bakgrunn = new QLabel(this);
     Bakgrunn->setGeometry(rect());
-    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("diplom_bakgrunn.svg"), size()));
+    Bakgrunn->setPixmap(Ressursbilde(QStringLiteral("diplom_bakgrunn.svg"), size(), Bakgrunn));
     Bakgrunn->setAutoFillBackground(true);
 
     Kantlinje = new QFrame(this);

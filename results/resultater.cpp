@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "platform/plattform.h"
 #include "score/poengtavle.h"
@@ -29,6 +32,25 @@ std::string Poengfil_Sti() {
     return QFile::encodeName(QDir(mappe).filePath(QStringLiteral("ZOZEDAD.INI"))).toStdString();
 }
 
+QString Resultatliste_I_Kolonner(const QString& liste) {
+    const QString linjeskift = QStringLiteral("\r\n");
+    const QString skille = QStringLiteral("    ");  // between score and pilot
+    QStringList linjer = liste.split(linjeskift);
+    const qsizetype forste = linjer.indexOf(QStringLiteral("De beste:")) + 1;
+    if (forste <= 0) return liste;
+
+    qsizetype bredest = 0;
+    for (qsizetype i = forste; i < linjer.size(); ++i) {
+        const qsizetype slutt = linjer[i].indexOf(skille);
+        if (slutt > 0) bredest = std::max(bredest, slutt);
+    }
+    for (qsizetype i = forste; i < linjer.size(); ++i) {
+        const qsizetype slutt = linjer[i].indexOf(skille);
+        if (slutt > 0) linjer[i].prepend(QString(bredest - slutt, QLatin1Char(' ')));
+    }
+    return linjer.join(linjeskift);
+}
+
 void Vis_Resultatliste(const Flytur_Data& data) {
     std::string liste;
     if (Felles_Poengtavle()) {
@@ -41,8 +63,9 @@ void Vis_Resultatliste(const Flytur_Data& data) {
     const QString hvilken = Felles_Poengtavle()
                                 ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
                                 : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
-    plattform().Melding(QString::fromStdString(liste) + hvilken, Meldingsknapper::OK, Meldingsikon::Ingen,
-                        QStringLiteral("Tidligere resultater"));
+    // Fixed pitch: the names start in one column whatever the scores' widths.
+    plattform().Melding(Resultatliste_I_Kolonner(QString::fromStdString(liste)) + hvilken, Meldingsknapper::OK,
+                        Meldingsikon::Ingen, QStringLiteral("Tidligere resultater"), Meldingsskrift::Fast);
 }
 
 std::string Lagringsfeil_Melding(const Lagringsresultat& resultat) {

@@ -2,6 +2,8 @@
 // entry of the main menu and of the flight window both show.
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 #include "physics/flytur_data.h"
@@ -26,8 +28,14 @@ std::string Poengfil_Sti();
 
 // The box "Tidligere resultater": the best stored scores of the current
 // weather, and a line that says which board they come from, with only an OK
-// button and no icon.
+// button and no icon, in a fixed-pitch face with the scores set in one
+// column.
 void Vis_Resultatliste(const Flytur_Data& data);
+
+// The results list as the box shows it: the same lines, the scores below
+// "De beste:" right-aligned to the widest of them, so that in a fixed-pitch
+// face the names and dates start in one column.
+QString Resultatliste_I_Kolonner(const QString& liste);
 
 // The text that tells the pupil that a score was not kept, and why.
 std::string Lagringsfeil_Melding(const Lagringsresultat& resultat);

@@ -20,9 +20,11 @@ void Bilderamme::Sett_Kant(bool kant) {
 }
 
 void Bilderamme::Tilpass() {
-    const QPixmap bilde = pixmap();
+    // The frame keeps the picture's logical size: a picture drawn at a
+    // screen's higher density has more pixels, not more room.
+    const QSize bilde = pixmap().deviceIndependentSize().toSize();
     const int kant = 2 * frameWidth();
-    resize(bilde.size() + QSize(kant, kant));
+    resize(bilde + QSize(kant, kant));
 }
 
 }  // namespace svevelab

@@ -333,6 +333,7 @@ protected:
         EXPECT_EQ(boks.tittel, QStringLiteral("Tidligere resultater"));
         EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
         EXPECT_EQ(boks.ikon, Meldingsikon::Ingen);
+        EXPECT_EQ(boks.skrift, Meldingsskrift::Fast) << "columns of spaces need a fixed-pitch face";
         // Run from the build tree, the box ends by saying the board is the
         // user's own.
         const QString egen = QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
@@ -364,6 +365,42 @@ TEST_F(Resultatliste, EnLagretFlyturOgToPlassholdereGirEnLinje) {
     const std::string post = Resultatpost("12.345", "Kari", "12.12.2026");
     EXPECT_EQ(Vis_Liste(), Hode_Variabel_5C + QString::fromStdString(Poeng_Del(post) + "    " + Pilot_Del(post)) +
                                QStringLiteral("\r\n"));
+}
+
+TEST_F(Resultatliste, NavnOgDatoStarIEnKolonneUansettPoengenesBredde) {
+    struct Tilfelle {
+        std::array<const char*, 3> poeng;
+    };
+    const Tilfelle tilfeller[] = {
+        {{"8.5", "47.25", "123.456"}},      // three widths, the widest last
+        {{"999.999", "12.345", "9.125"}},   // the widest first
+        {{"12.345", "36.775", "47.125"}},   // one width: nothing to move
+    };
+    for (const Tilfelle& t : tilfeller) {
+        std::array<std::string, 3> poster;
+        const char* navn[] = {"Kari", "Ola", "Per"};
+        for (int i = 0; i < 3; ++i) poster[i] = Resultatpost(t.poeng[i], navn[i], "11.12.2026");
+        Lagre(poster);
+        Meny().mnu_Resultater->trigger();
+        ASSERT_FALSE(tp.Meldinger().empty());
+        EXPECT_EQ(tp.Meldinger().back().skrift, Meldingsskrift::Fast);
+        const QStringList linjer = tp.Meldinger().back().tekst.split(QStringLiteral("\r\n"));
+        ASSERT_GE(linjer.size(), 10) << t.poeng[0];
+        int navnekolonne = -1, datokolonne = -1;
+        for (int i = 0; i < 3; ++i) {
+            const QString& linje = linjer[6 + i];
+            // The line's text is kept; only spaces in front set the column.
+            EXPECT_EQ(linje.trimmed(), QString::fromStdString(Poeng_Del(poster[i]) + "    " + Pilot_Del(poster[i])).trimmed());
+            const int n = static_cast<int>(linje.indexOf(QString::fromUtf8(navn[i])));
+            const int d = static_cast<int>(linje.indexOf(QStringLiteral("Dato:")));
+            if (i == 0) {
+                navnekolonne = n;
+                datokolonne = d;
+            }
+            EXPECT_EQ(n, navnekolonne) << t.poeng[i];
+            EXPECT_EQ(d, datokolonne) << t.poeng[i];
+        }
+    }
 }
 
 TEST_F(Resultatliste, PoengPaaTusenEllerMerListesIkke) {

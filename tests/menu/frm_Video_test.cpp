@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include "menu/frm_Video.h"
+#include "ui/ressursbilde.h"
 #include "ui/programkontekst.h"
 #include "platform/mediekontroll.h"
 #include "platform/mediemotor.h"
@@ -159,6 +160,14 @@ TEST_F(Videovindu, HarTekstenePilsymboletOgMenyenSomBeskrevet) {
     for (QWidget* kontroll : {static_cast<QWidget*>(v->MMControl1), static_cast<QWidget*>(v->Label1),
                               static_cast<QWidget*>(v->Label2), static_cast<QWidget*>(v->Label3), v->Pilsymbol})
         EXPECT_TRUE(flate.contains(kontroll->geometry())) << kontroll->objectName().toStdString();
+}
+
+TEST_F(Videovindu, HarProgrammetsIkon) {
+    Vis_Video(kontekst_);
+    frm_Video* v = kontekst_.Lastet<frm_Video>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_FALSE(v->windowIcon().isNull());
+    EXPECT_EQ(v->windowIcon().pixmap(32, 32).toImage(), Programikon().pixmap(32, 32).toImage());
 }
 
 TEST_F(Videovindu, LastingenSetterKontrollenOgSenderOpen) {

@@ -5,6 +5,7 @@
 // "Startmeny".
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/frm_Vis_Hjelp.h"
 #include "menu/frm_Vis_Instr.h"
+#include "platform/skrift.h"
 #include "platform/twips.h"
 #include "tests/menu/hjelpefixtur.h"
 
@@ -363,8 +365,16 @@ TEST_F(LysbildeTest, HvertLysbildeSittBildeOgSinTekstPaaSinPlass) {
         EXPECT_FALSE(Andre_Boks(vis, fall.boks).isVisible());
         EXPECT_TRUE(Andre_Boks(vis, fall.boks).Utskrifter().empty());
         if (fall.boks == Boks::Under) {
-            EXPECT_EQ(boks.pos(), QPoint(twips::Piksler(fall.tekst_venstre),
-                                         twips::Piksler(fall.ramme_topp + ramme_hoyde + fall.mellomrom)));
+            // Under the frame; moved up (never onto the picture) only where
+            // the text would otherwise run out of the window.
+            const QPoint under(twips::Piksler(fall.tekst_venstre),
+                               twips::Piksler(fall.ramme_topp + ramme_hoyde + fall.mellomrom));
+            EXPECT_EQ(boks.x(), under.x());
+            EXPECT_LE(boks.y(), under.y());
+            EXPECT_GT(boks.y(), ramme->geometry().bottom());
+            if (boks.y() < under.y()) {
+                EXPECT_EQ(fall.nr, 14) << "only the last slide's text needs the room";
+            }
             EXPECT_EQ(boks.height(), twips::Piksler(2415));
             // Never under the buttons.
             EXPECT_LE(boks.geometry().right(), twips::Piksler(7080));
@@ -377,6 +387,24 @@ TEST_F(LysbildeTest, HvertLysbildeSittBildeOgSinTekstPaaSinPlass) {
         // Every printed piece lies wholly inside its box.
         for (const auto& stykke : boks.Utskrifter())
             EXPECT_LE(stykke.plass.x() + stykke.bredde, boks.width() + 0.5) << stykke.tekst.toStdString();
+    }
+}
+
+TEST_F(LysbildeTest, HvertLysbildesTekstMedNedstrekerHoldesInnenforVinduet) {
+    frm_Vis_Instr& vis = Apne();
+    for (const Lysbildefall& fall : lysbilder) {
+        SCOPED_TRACE(fall.nr);
+        if (fall.nr > 1) Klikk(vis.cmd_neste);
+        Tekstflate& boks = Tekstboks(vis, fall.boks);
+        double bunn = 0;
+        for (const auto& stykke : boks.Utskrifter()) {
+            const QFontMetricsF mal(Lag_Skrift(stykke.familie, stykke.punkt, stykke.fet, stykke.kursiv));
+            bunn = std::max(bunn, stykke.plass.y() + mal.ascent() + mal.descent());
+        }
+        // The lowest descender ("g" of "Landing" on the last slide) inside
+        // the window, and inside the box that prints it.
+        EXPECT_LE(boks.y() + bunn, vis.height() - 1);
+        EXPECT_LE(bunn, boks.height());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -118,6 +120,40 @@ TEST(QtMelding, TittelTekstOgIkon) {
         EXPECT_EQ(tittel, t.vist_tittel);
         EXPECT_EQ(tekst, "Feil med skriver eller skrivertilknytning.");
         EXPECT_EQ(ikon, t.qt_ikon) << static_cast<int>(t.ikon);
+    }
+}
+
+TEST(QtMelding, BoksenErBredNokForHeleTittelen) {
+    Qt_Plattform plattform;
+    const QString titler[] = {"Tidligere resultater", "Total last",
+                              "En svært lang tittel over en kort melding i en liten boks"};
+    for (const QString& tittel : titler) {
+        int bredde = 0;
+        Nar_Modal_Vises([&](QWidget* boks) {
+            bredde = boks->width();
+            QTest::keyClick(boks, Qt::Key_Return);
+        });
+        plattform.Melding("OK?", Meldingsknapper::OK, Meldingsikon::Ingen, tittel);
+        QFont fet = QApplication::font();
+        fet.setBold(true);
+        // The title itself and room for the title bar's icon and buttons.
+        EXPECT_GE(bredde, QFontMetrics(fet).horizontalAdvance(tittel) + 100) << tittel.toStdString();
+        EXPECT_GE(bredde, Bredde_For_Tittel(tittel)) << tittel.toStdString();
+    }
+}
+
+TEST(QtMelding, FastSkriftForTekstIKolonner) {
+    Qt_Plattform plattform;
+    for (Meldingsskrift skrift : {Meldingsskrift::Vanlig, Meldingsskrift::Fast}) {
+        bool fast = false;
+        Nar_Modal_Vises([&](QWidget* boks) {
+            for (QLabel* etikett : boks->findChildren<QLabel*>())
+                if (etikett->text().startsWith("12.5")) fast = QFontInfo(etikett->font()).fixedPitch();
+            QTest::keyClick(boks, Qt::Key_Return);
+        });
+        plattform.Melding("12.5    Kari\r\n123.456    Ola", Meldingsknapper::OK, Meldingsikon::Ingen,
+                          "Tidligere resultater", skrift);
+        EXPECT_EQ(fast, skrift == Meldingsskrift::Fast);
     }
 }
 

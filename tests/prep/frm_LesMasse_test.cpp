@@ -90,10 +90,25 @@ TEST_F(LastVindu, OppsettOgTekster) {
     EXPECT_EQ(masse.cmd_Avbryt->text(), QStringLiteral("Avbryt"));
     EXPECT_TRUE(masse.cmd_OK->isDefault());
     EXPECT_TRUE(masse.txt_Masse->alignment() & Qt::AlignRight);
-    EXPECT_EQ(masse.txt_Masse->geometry(), twips::Rekt(4770, 3540, 675, 360));
+    EXPECT_EQ(masse.txt_Masse->geometry(), twips::Rekt(4770, 3450, 675, 360));
     EXPECT_EQ(masse.cmd_OK->geometry(), twips::Rekt(4575, 2340, 1290, 345));
     EXPECT_EQ(masse.cmd_Avbryt->geometry(), twips::Rekt(4560, 2850, 1290, 345));
     Forvent_Plass(masse, 4635, 4650);
+}
+
+TEST_F(LastVindu, InntastingsradenHolderAvstandTilVinduetsKanter) {
+    frm_LesMasse& masse = Vindu();
+    const QRect vindu = masse.rect();
+    for (QWidget* kontroll : {static_cast<QWidget*>(masse.txt_Masse), static_cast<QWidget*>(masse.lbl_Enhet),
+                              static_cast<QWidget*>(masse.lbl_Forklaring)}) {
+        const QRect r = kontroll->geometry();
+        EXPECT_GE(vindu.bottom() - r.bottom(), 4) << kontroll->objectName().toStdString();
+        EXPECT_GE(vindu.right() - r.right(), 4) << kontroll->objectName().toStdString();
+    }
+    // The row stays one row: label, field and unit side by side.
+    EXPECT_LT(masse.lbl_Forklaring->geometry().right(), masse.txt_Masse->x());
+    EXPECT_LT(masse.txt_Masse->geometry().right(), masse.lbl_Enhet->x());
+    EXPECT_GT(masse.txt_Masse->y(), masse.cmd_Avbryt->geometry().bottom());
 }
 
 TEST_F(LastVindu, EnterTrykkerOK) {

@@ -55,6 +55,68 @@ TEST_F(Sjekkliste, OKMedEttPunktUkryssetBarePiper) {
     }
 }
 
+// Pixels of a label in the marking's yellow.
+int Gule_Piksler(QLabel* etikett) {
+    const QImage bilde = etikett->grab().toImage();
+    int antall = 0;
+    for (int y = 0; y < bilde.height(); ++y)
+        for (int x = 0; x < bilde.width(); ++x) {
+            const QColor c = bilde.pixelColor(x, y);
+            antall += c.red() > 230 && c.green() > 210 && c.blue() < 140;
+        }
+    return antall;
+}
+
+TEST_F(Sjekkliste, AvvistOKMerkerDeUkryssedePunkteneEnStund) {
+    tp.Sett_Tidsfaktor(0.01);
+    frm_Sjekkliste& liste = Vindu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+    Kryss(liste, {0, 2});
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Gule_Piksler(liste.Punkt[static_cast<std::size_t>(i)]), 0) << i;
+
+    const int pip = tp.Antall_Pip();
+    Klikk(liste.cmd_OK);
+    EXPECT_EQ(tp.Antall_Pip(), pip + 1) << "the beep stays";
+    for (int i = 0; i < 5; ++i) {
+        const bool ukrysset = i != 0 && i != 2;
+        EXPECT_EQ(liste.Er_Merket(i), ukrysset) << i;
+        if (ukrysset)
+            EXPECT_GT(Gule_Piksler(liste.Punkt[static_cast<std::size_t>(i)]), 100) << i;
+        else
+            EXPECT_EQ(Gule_Piksler(liste.Punkt[static_cast<std::size_t>(i)]), 0) << i;
+    }
+
+    // Ticking a marked item takes its mark away at once.
+    Kryss(liste, {3});
+    EXPECT_FALSE(liste.Er_Merket(3));
+    EXPECT_EQ(Gule_Piksler(liste.Punkt[3]), 0);
+    EXPECT_TRUE(liste.Er_Merket(1));
+
+    // After a moment the other marks go too.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !liste.Er_Merket(1) && !liste.Er_Merket(4); }, 2000));
+    EXPECT_EQ(Gule_Piksler(liste.Punkt[1]), 0);
+    EXPECT_TRUE(liste.isVisible());
+}
+
+TEST_F(Sjekkliste, KlikkPaaEtPunktsTekstKrysserAvBoksen) {
+    frm_Sjekkliste& liste = Vindu();
+    for (int i = 0; i < 5; ++i) {
+        QLabel* tekst = liste.Punkt[static_cast<std::size_t>(i)];
+        QCheckBox* boks = liste.chk_Sjekk[static_cast<std::size_t>(i)];
+        Klikk(tekst);
+        EXPECT_TRUE(boks->isChecked()) << i;
+        // Only its own box.
+        for (int j = i + 1; j < 5; ++j) EXPECT_FALSE(liste.chk_Sjekk[static_cast<std::size_t>(j)]->isChecked()) << j;
+        // A second click takes the tick away again, as a click on the box does.
+        Klikk(tekst);
+        EXPECT_FALSE(boks->isChecked()) << i;
+        Klikk(tekst);
+    }
+    // Ticked by their texts, the five let the weather window open.
+    Klikk(liste.cmd_OK);
+    EXPECT_NE(kontekst.Lastet<frm_Vaer_Valg>(), nullptr);
+}
+
 TEST_F(Sjekkliste, AlleFemKryssetApnerVaervalgetVedHovedmenyen) {
     frm_Bakgr_Innles& meny = kontekst.Hent<frm_Bakgr_Innles>();
     meny.show();

@@ -50,6 +50,33 @@ TEST_F(Vaervalg, KnappeneIHverRammeUtelukkerHverandre) {
     EXPECT_FALSE(vaer.opt_Hoy_Temp->isChecked());
 }
 
+// Pixels of the chosen profile's frame colour in a button as shown.
+int Blaa_Piksler(QWidget* knapp) {
+    const QImage bilde = knapp->grab().toImage();
+    int antall = 0;
+    for (int y = 0; y < bilde.height(); ++y)
+        for (int x = 0; x < bilde.width(); ++x) antall += bilde.pixelColor(x, y) == QColor(0, 84, 200);
+    return antall;
+}
+
+TEST_F(Vaervalg, DenValgteVindprofilenSynesTydelig) {
+    frm_Vaer_Valg& vaer = Vindu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vaer));
+    QToolButton* knapper[] = {vaer.grp_Knapp1, vaer.grp_Knapp2, vaer.grp_Knapp3};
+    for (int valgt = 0; valgt < 3; ++valgt) {
+        Klikk(knapper[valgt]);
+        for (int i = 0; i < 3; ++i) {
+            // A broad frame round the chosen one (three pixels all round), none
+            // round the others.
+            const int blaa = Blaa_Piksler(knapper[i]);
+            if (i == valgt)
+                EXPECT_GE(blaa, 4 * (knapper[i]->width() + knapper[i]->height())) << valgt;
+            else
+                EXPECT_EQ(blaa, 0) << valgt << " " << i;
+        }
+    }
+}
+
 TEST_F(Vaervalg, OKLagrerValgetOgViserVindprofilen) {
     struct Tilfelle {
         int profil;  // 0: untouched

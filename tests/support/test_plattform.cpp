@@ -27,7 +27,7 @@ void Testplattform::Sett_Tidsfaktor(double faktor) {
 }
 
 Meldingssvar Testplattform::Melding(const QString& tekst, Meldingsknapper knapper,
-                                    Meldingsikon ikon, const QString& tittel) {
+                                    Meldingsikon ikon, const QString& tittel, Meldingsskrift skrift) {
     Meldingssvar svar = Meldingssvar::OK;
     if (!meldingssvar_.empty()) {
         svar = meldingssvar_.front();
@@ -35,7 +35,7 @@ Meldingssvar Testplattform::Melding(const QString& tekst, Meldingsknapper knappe
     }
     // A box with only OK has nothing else to answer.
     if (knapper == Meldingsknapper::OK) svar = Meldingssvar::OK;
-    meldinger_.push_back({tekst, knapper, ikon, Vist_Tittel(tittel), svar});
+    meldinger_.push_back({tekst, knapper, ikon, Vist_Tittel(tittel), svar, skrift});
     return svar;
 }
 

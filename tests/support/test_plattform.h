@@ -25,6 +25,7 @@ public:
         Meldingsikon ikon = Meldingsikon::Ingen;
         QString tittel;  // as shown: a null title is the program's title
         Meldingssvar svar = Meldingssvar::OK;
+        Meldingsskrift skrift = Meldingsskrift::Vanlig;
     };
     struct Inndataboks {
         QString ledetekst;
@@ -84,7 +85,8 @@ public:
 
     // --- The platform ---
     Meldingssvar Melding(const QString& tekst, Meldingsknapper knapper, Meldingsikon ikon,
-                         const QString& tittel = QString()) override;
+                         const QString& tittel = QString(),
+                         Meldingsskrift skrift = Meldingsskrift::Vanlig) override;
     QString Inndata(const QString& ledetekst, const QString& tittel, const QString& standard,
                     QPoint plass) override;
     void Vis_Modal(QWidget* vindu) override;
