@@ -453,8 +453,7 @@ void frm_Anim::Last_Inn() {
     data.Ikke_Startet = true;
 
     // 9. The terrain, and the landscape painted from it.
-    Terrengprofil = Lag_Terrengprofil();
-    landskap_ = Tegn_Landskap(Terrengprofil, Skala());
+    landskap_ = Tegn_Landskap(Skala());
     pic_Ocean->Tegning() = landskap_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     // 10.

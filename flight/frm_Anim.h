@@ -50,7 +50,6 @@ public:
     std::int16_t& Antall_Steg_Fase2;  // Beregning.Antall_Steg_Fase2
     std::int16_t Steg_Nr = 0;        // track point shown by the current tick
     float Tidsforskyvning = 60;      // s added to Tid_Total on the curve's time axis
-    Terrengprofil_Type Terrengprofil{};
 
     // --- Client area ---
     QWidget* Flate = nullptr;  // the client area under the menu bar

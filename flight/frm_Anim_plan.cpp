@@ -2,8 +2,6 @@
 // pupil typed (the rules live in physics/planregler), store the plan, compute
 // the phase and start its playback. Also the select-all of the entry fields
 // and the connections of the flight's controls.
-#include <QFocusEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include "flight/frm_Anim.h"
@@ -11,41 +9,12 @@
 #include "physics/planregler.h"
 #include "platform/plattform.h"
 #include "results/frm_grid.h"
+#include "ui/merk_alt_ved_fokus.h"
 
 namespace svevelab {
 
-namespace {
-
-// Selects the whole text of an entry field when it gets the focus, so that
-// typing replaces the old value. A click would put the cursor where it
-// landed, so after a click the selection is made once more when the click
-// has been handled.
-class Merk_Alt_Ved_Fokus : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
-        if (hendelse->type() == QEvent::FocusIn) {
-            if (auto* felt = qobject_cast<QLineEdit*>(objekt)) {
-                felt->selectAll();
-                if (static_cast<QFocusEvent*>(hendelse)->reason() == Qt::MouseFocusReason) {
-                    QPointer<QLineEdit> vakt(felt);
-                    QTimer::singleShot(0, felt, [vakt] {
-                        if (vakt && vakt->hasFocus()) vakt->selectAll();
-                    });
-                }
-            }
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
 void frm_Anim::Koble_Flytur() {
-    auto* merk_alt = new Merk_Alt_Ved_Fokus(this);
-    for (QLineEdit* felt : {txt_Tg1, txt_Tid1, txt_Tg2, txt_Tid2}) felt->installEventFilter(merk_alt);
+    for (QLineEdit* felt : {txt_Tg1, txt_Tid1, txt_Tg2, txt_Tid2}) Merk_Alt_Ved_Fokus(*felt);
 
     connect(cmd_OK1, &QPushButton::clicked, this, [this] { cmd_OK1_Click(); });
     connect(cmd_OK2, &QPushButton::clicked, this, [this] { cmd_OK2_Click(); });

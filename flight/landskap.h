@@ -11,14 +11,7 @@
 
 namespace svevelab {
 
-// Zones of the flight area along the flight line (m).
-inline constexpr float Maal_Fra = 7700.0f;
-inline constexpr float Maal_Til = 8800.0f;
-inline constexpr float Fjaere_Til = 8950.0f;
-inline constexpr float Skip_Fra = 10050.0f;
-inline constexpr float Skip_Til = 10560.0f;
-
 // The picture, skala.Bredde × skala.Hoyde pixels (626 × 280), opaque.
-QImage Tegn_Landskap(const Terrengprofil_Type& profil, const Sceneskala& skala);
+QImage Tegn_Landskap(const Sceneskala& skala);
 
 }  // namespace svevelab
