@@ -4,7 +4,6 @@
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
-#include "prep/flyvindu.h"
 #include "ui/merk_alt_ved_fokus.h"
 #include "ui/ressursbilde.h"
 #include "ui/vis_vindu.h"
@@ -93,7 +92,7 @@ void frm_LesMasse::cmd_OK_Click() {
     plattform().Opptatt(true);
     hide();
     data.Last_Venter = false;
-    Apne_Flyvindu(kontekst);
+    kontekst.veier.Apne_Flyvindu();
     plattform().Opptatt(false);
 }
 

@@ -31,7 +31,7 @@
 #include <unistd.h>
 
 #include "menu/frm_Video.h"
-#include "ui/programkontekst.h"
+#include "tests/support/testkontekst.h"
 #include "platform/mediekontroll.h"
 #include "platform/mediemotor.h"
 #include "platform/twips.h"
@@ -105,7 +105,7 @@ protected:
 
     Spillerlogg logg_;
     Flytur_Data data_;
-    Programkontekst kontekst_{data_};
+    Testkontekst kontekst_{data_};
 };
 
 // ---------------------------------------------------------------- the window
@@ -568,7 +568,7 @@ TEST(QtMediekomponent, UtenFilmVedSidenAvProgrammetSierStripenFraIStedenforKnapp
     Sett_Mediespillerfabrikk(nullptr);
     ASSERT_FALSE(QFile::exists(Videofil())) << "testen forutsetter at filmen ikke ligger ved testprogrammet";
     Flytur_Data data;
-    Programkontekst kontekst(data);
+    Testkontekst kontekst(data);
 
     Vis_Video(kontekst);
 
