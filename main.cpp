@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "menu/frm_Aapning.h"
+#include "menu/programkobling.h"
 #include "ui/programkontekst.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
 
     svevelab::Flytur_Data flytur_data;
     svevelab::Programkontekst kontekst(flytur_data);
+    svevelab::Koble_Programmet(kontekst);
 
     // The splash sets the weather defaults and hands over to the main menu.
     kontekst.Hent<svevelab::frm_Aapning>().show();

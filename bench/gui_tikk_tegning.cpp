@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "flight/frm_Anim.h"
+#include "menu/programkobling.h"
 #include "ui/programkontekst.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
@@ -27,6 +28,7 @@ struct Oppsett {
         data.Bakketemp = Bakketemp_Hoy;
         data.Vindprofil = Vindprofil_Jevn;
         data.Last = 80;
+        Koble_Programmet(kontekst);
         vindu = &kontekst.Hent<frm_Anim>();
         vindu->show();
         QApplication::processEvents();

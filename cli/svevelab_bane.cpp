@@ -144,9 +144,7 @@ int main(int argc, char* argv[]) {
 
     std::string utfall = Terreng_Navn(slutt->Kode);
     if (slutt->Kode == Kode_Maal) {
-        const double poeng = static_cast<double>(slutt->Energi) / Brennverdi_Propan * 1000 /
-                             static_cast<double>(data.Last);
-        utfall += " " + Format_Poeng(poeng, ".");
+        utfall += " " + Format_Poeng(Gram_Propan_Per_Kg(slutt->Energi, data.Last), ".");
     }
     std::fprintf(stderr, "%s\n", utfall.c_str());
     return 0;

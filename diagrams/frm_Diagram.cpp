@@ -1,12 +1,10 @@
 #include "diagrams/frm_Diagram.h"
 
 #include "diagrams/diagrambilder.h"
-#include "menu/frm_Bakgr_Innles.h"
 #include "ui/vindusramme.h"
 #include "ui/vis_vindu.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
-#include "prep/frm_LesMasse.h"
 
 namespace svevelab {
 
@@ -71,15 +69,15 @@ void frm_Diagram::cmd_lukk_Click() {
         // Opened from a menu: bring back a load window the start sequence
         // still waits for, where it stands.
         if (data.Last_Venter) {
-            Vis_Vindu(kontekst.Hent<frm_LesMasse>());
+            Vis_Vindu(kontekst.veier.Lastvindu());
         }
         return;
     }
     if (data.Vaer_Fra_Start) {
         // The start sequence goes on: the load window's bottom-right corner on
         // the main menu's.
-        auto& last = kontekst.Hent<frm_LesMasse>();
-        const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+        QWidget& last = kontekst.veier.Lastvindu();
+        const twips::Vindusplass meny = kontekst.veier.Hovedmeny_Plass();
         const twips::Vindusplass masse = twips::Ytre(last);
         twips::Flytt_Vindu(last, meny.Left + meny.Width - masse.Width,
                            meny.Top + meny.Height - masse.Height);

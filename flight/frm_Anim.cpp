@@ -14,8 +14,6 @@
 #include "flight/instrumentbilder.h"
 #include "flight/kartbilde.h"
 #include "flight/landskap.h"
-#include "menu/hjelpekobling.h"
-#include "prep/flyvindu.h"
 #include "platform/plattform.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
@@ -94,9 +92,7 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
     setFixedSize(size());
 
     Last_Inn();
-    Koble_Flytur();
-    // The diagrams, the results list and the "&Endre" entries.
-    Koble_Flyvindu_Menyer(*this, kontekst);
+    Koble();
 }
 
 frm_Anim::~frm_Anim() = default;
@@ -143,11 +139,6 @@ void frm_Anim::Lag_Meny() {
     mnu_Instrumenter = hjelp->addAction(U("&Instrumenter"));
     hjelp->addSeparator();
     mnu_Om = hjelp->addAction(U("&Om programmet"));
-
-    connect(mnu_Avslutt, &QAction::triggered, this, [this] { cmd_Avslutt_Click(); });
-    connect(mnu_Vindpiler, &QAction::triggered, this, [this] { mnu_Vindpiler_Click(); });
-    // The three help panels.
-    Koble_Hjelp(*this);
 }
 
 void frm_Anim::Lag_Scene() {
@@ -404,10 +395,6 @@ void frm_Anim::Lag_Sluttknapper() {
     cmd_Grid = Lag_Knapp(Flate, U("&Logg"), 8175, 5100, 1245, 330);
     cmd_Avslutt = Lag_Knapp(Flate, U("&Avslutt"), 8175, 5670, 1245, 330);
     for (QPushButton* knapp : {cmd_nyttForsok, cmd_Start_Bilde, cmd_Grid, cmd_Avslutt}) knapp->hide();
-
-    connect(cmd_nyttForsok, &QPushButton::clicked, this, [this] { cmd_nyttForsok_Click(); });
-    connect(cmd_Start_Bilde, &QPushButton::clicked, this, [this] { cmd_Start_Bilde_Click(); });
-    connect(cmd_Avslutt, &QPushButton::clicked, this, [this] { cmd_Avslutt_Click(); });
 }
 
 void frm_Anim::Sett_Stabling() {
@@ -457,13 +444,12 @@ void frm_Anim::Last_Inn() {
     data.Ikke_Startet = true;
 
     // 9. The terrain, and the landscape painted from it.
-    Terrengprofil = Lag_Terrengprofil();
-    landskap_ = Tegn_Landskap(Terrengprofil, Skala(), Skjermforhold(pic_Ocean));
+    landskap_ = Tegn_Landskap(Skala(), Skjermforhold(pic_Ocean));
     pic_Ocean->Tegning() = landskap_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     // 10.
     Sett_Standardknapp(cmd_OK1);
-    mnu_Endre->setEnabled(false);
+    Sett_Tilstand(Flyvindustilstand::Planlegging);
 }
 
 void frm_Anim::Form_Paint() {

@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "flight/kontroller.h"
+#include "flight/menytilstand.h"
 #include "flight/scenebilder.h"
 #include "flight/scenekart.h"
 #include "ui/programkontekst.h"
@@ -50,7 +51,6 @@ public:
     std::int16_t& Antall_Steg_Fase2;  // Beregning.Antall_Steg_Fase2
     std::int16_t Steg_Nr = 0;        // track point shown by the current tick
     float Tidsforskyvning = 60;      // s added to Tid_Total on the curve's time axis
-    Terrengprofil_Type Terrengprofil{};
 
     // --- Client area ---
     QWidget* Flate = nullptr;  // the client area under the menu bar
@@ -219,6 +219,10 @@ public:
     // Shows the main menu after "&Til Startmeny" hid this window.
     void Vis_Startmeny();
 
+    // The window's state, and with it its menus (menytilstand.h).
+    void Sett_Tilstand(Flyvindustilstand tilstand);
+    Flyvindustilstand Tilstand() const { return tilstand_; }
+
 signals:
     // A phase-1 plan was accepted: the flight has begun.
     void Flytur_Begynt();
@@ -238,13 +242,13 @@ private:
     void Lag_Sluttknapper();
     void Sett_Stabling();
     void Last_Inn();
-    // Connects the plan entry, the timer, "&Logg" and "&Om programmet"
-    // (frm_Anim_plan.cpp).
-    void Koble_Flytur();
+    // Every menu, button, field and timer connection (frm_Anim_kobling.cpp).
+    void Koble();
 
     Ballongsprite sprite_;
     QImage landskap_;
     QPushButton* standardknapp_ = nullptr;
+    Flyvindustilstand tilstand_ = Flyvindustilstand::Planlegging;
 };
 
 }  // namespace svevelab

@@ -59,7 +59,7 @@ void frm_Anim::tmr_Main_Timer() {
         Steg_Nr = 0;
         img_Flamme_Box->hide();
         tmr_Main->stop();
-        for (QAction* meny : {mnu_Vis, mnu_Vaer, mnu_Hjelp}) meny->setEnabled(true);
+        Sett_Tilstand(Flyvindustilstand::Mellom_Faser);
         lbl_Fase2->show();
         txt_Tg2->show();
         txt_Tg2->setEnabled(true);

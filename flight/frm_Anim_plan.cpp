@@ -1,58 +1,11 @@
 // The phase plans of the flight window: the two "OK " buttons check what the
 // pupil typed (the rules live in physics/planregler), store the plan, compute
-// the phase and start its playback. Also the select-all of the entry fields
-// and the connections of the flight's controls.
-#include <QFocusEvent>
-#include <QPointer>
-#include <QTimer>
-
+// the phase and start its playback.
 #include "flight/frm_Anim.h"
-#include "menu/frm_Om_Prog.h"
 #include "physics/planregler.h"
 #include "platform/plattform.h"
-#include "results/frm_grid.h"
 
 namespace svevelab {
-
-namespace {
-
-// Selects the whole text of an entry field when it gets the focus, so that
-// typing replaces the old value. A click would put the cursor where it
-// landed, so after a click the selection is made once more when the click
-// has been handled.
-class Merk_Alt_Ved_Fokus : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
-        if (hendelse->type() == QEvent::FocusIn) {
-            if (auto* felt = qobject_cast<QLineEdit*>(objekt)) {
-                felt->selectAll();
-                if (static_cast<QFocusEvent*>(hendelse)->reason() == Qt::MouseFocusReason) {
-                    QPointer<QLineEdit> vakt(felt);
-                    QTimer::singleShot(0, felt, [vakt] {
-                        if (vakt && vakt->hasFocus()) vakt->selectAll();
-                    });
-                }
-            }
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void frm_Anim::Koble_Flytur() {
-    auto* merk_alt = new Merk_Alt_Ved_Fokus(this);
-    for (QLineEdit* felt : {txt_Tg1, txt_Tid1, txt_Tg2, txt_Tid2}) felt->installEventFilter(merk_alt);
-
-    connect(cmd_OK1, &QPushButton::clicked, this, [this] { cmd_OK1_Click(); });
-    connect(cmd_OK2, &QPushButton::clicked, this, [this] { cmd_OK2_Click(); });
-    connect(tmr_Main, &QTimer::timeout, this, [this] { tmr_Main_Timer(); });
-    connect(cmd_Grid, &QPushButton::clicked, this, [this] { Vis_Logg(kontekst); });
-    connect(mnu_Om, &QAction::triggered, this, [this] { Vis_Om_Prog(kontekst); });
-}
 
 namespace {
 
@@ -75,12 +28,6 @@ void Avvis(frm_Anim& vindu, const Avvisning& avvisning) {
         felt->clear();
         felt->setFocus();
     }
-}
-
-// While a phase plays, nothing that could change the plan is at hand.
-void Steng_Menyer(frm_Anim& vindu) {
-    for (QAction* meny : {vindu.mnu_Endre, vindu.mnu_Vis, vindu.mnu_Vaer, vindu.mnu_Verktoy, vindu.mnu_Hjelp})
-        meny->setEnabled(false);
 }
 
 }  // namespace
@@ -107,10 +54,11 @@ void frm_Anim::cmd_OK1_Click() {
     txt_Tid1->setEnabled(false);
     data.Ikke_Startet = false;
     Beregning.Beregn_Fase1();
-    Steng_Menyer(*this);
+    Sett_Tilstand(Flyvindustilstand::Oppvarming);
     img_Brenner->show();
     img_Flamme_Box->show();
     Flammer_og_Bakkeoppvarming();
+    Sett_Tilstand(Flyvindustilstand::Avspilling);
     tmr_Main->start();
     Sett_Standardknapp(cmd_OK2);
     data.Plan_Godkjent = true;
@@ -131,7 +79,7 @@ void frm_Anim::cmd_OK2_Click() {
     txt_Tg2->setEnabled(false);
     txt_Tid2->setEnabled(false);
     Beregning.Beregn_Fase2();
-    Steng_Menyer(*this);
+    Sett_Tilstand(Flyvindustilstand::Avspilling);
     tmr_Main->start();
 }
 

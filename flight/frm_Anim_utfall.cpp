@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "flight/frm_Anim.h"
-#include "menu/frm_Ny_Plask.h"
-#include "menu/frm_oksygen.h"
+#include "flight/frm_Ny_Plask.h"
+#include "flight/frm_oksygen.h"
 #include "platform/plattform.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
@@ -73,7 +73,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         knapp->show();
     }
 
-    for (QAction* meny : {mnu_Endre, mnu_Vis, mnu_Vaer, mnu_Verktoy, mnu_Hjelp}) meny->setEnabled(true);
+    Sett_Tilstand(Flyvindustilstand::Avsluttet);
     data.Flytur_Pagar = false;
     if (kode != Kode_Maal) cmd_nyttForsok->setFocus();
     Steg_Nr = 0;

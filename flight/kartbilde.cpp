@@ -86,8 +86,8 @@ QImage Tegn_Kart(QSize storrelse, qreal forhold) {
     QPainterPath kjos;
     kjos.moveTo(0, h);
     kjos.lineTo(0, y_av(9400));
-    kjos.cubicTo(b * 0.15, y_av(9100), x0 - 10, y_av(Fjaere_Til), x0 + 10, y_av(Fjaere_Til));
-    kjos.cubicTo(b * 0.5, y_av(Fjaere_Til), b * 0.55, y_av(9700), b * 0.62, y_av(9900));
+    kjos.cubicTo(b * 0.15, y_av(9100), x0 - 10, y_av(Fjaere_Slutt), x0 + 10, y_av(Fjaere_Slutt));
+    kjos.cubicTo(b * 0.5, y_av(Fjaere_Slutt), b * 0.55, y_av(9700), b * 0.62, y_av(9900));
     kjos.lineTo(b * 0.62, h);
     kjos.closeSubpath();
     m.drawPath(kjos);
@@ -97,7 +97,7 @@ QImage Tegn_Kart(QSize storrelse, qreal forhold) {
     // The landing field, a lighter meadow astride the flight line.
     m.setBrush(QColor(204, 226, 120));
     m.setPen(QPen(QColor(130, 160, 60), 0.8));
-    m.drawRoundedRect(QRectF(x0 - 12, y_av(Maal_Fra), 24, y_av(Maal_Til) - y_av(Maal_Fra)), 2, 2);
+    m.drawRoundedRect(QRectF(x0 - 12, y_av(Maal_Start), 24, y_av(Maal_Slutt) - y_av(Maal_Start)), 2, 2);
 
     // Havnby: a cluster of houses by the water, east of the field.
     m.setPen(Qt::NoPen);

@@ -13,22 +13,10 @@ namespace svevelab {
 
 namespace {
 
-// Ground height along the profile, by straight lines between its points.
-double Profilhoyde(const Terrengprofil_Type& profil, double x) {
-    if (x < profil.front().Avstand || x >= profil.back().Avstand) return 0.0;
-    for (std::size_t k = 0; k + 1 < profil.size(); ++k) {
-        const auto& a = profil[k];
-        const auto& b = profil[k + 1];
-        if (a.Avstand <= x && x < b.Avstand)
-            return a.Hoyde + (b.Hoyde - a.Hoyde) / (b.Avstand - a.Avstand) * (x - a.Avstand);
-    }
-    return 0.0;
-}
-
 class Landskapsmaler {
 public:
-    Landskapsmaler(const Terrengprofil_Type& profil, const Sceneskala& skala, qreal forhold)
-        : profil_(profil), skala_(skala),
+    Landskapsmaler(const Sceneskala& skala, qreal forhold)
+        : skala_(skala),
           bilde_(Nytt_Bilde(QSize(static_cast<int>(skala.Bredde), static_cast<int>(skala.Hoyde)), forhold,
                             QImage::Format_RGB32, Qt::black)),
           m_(&bilde_) {
@@ -44,8 +32,8 @@ public:
         Maalfelt();
         Hav();
         Skip();
-        Flagg(Maal_Fra);
-        Flagg(Maal_Til);
+        Flagg(Maal_Start);
+        Flagg(Maal_Slutt);
         Startplass();
         m_.end();
         return bilde_;
@@ -63,7 +51,7 @@ private:
     QPainterPath Bakkelinje() const {
         QPainterPath sti;
         sti.moveTo(0, Yh(0));
-        for (const auto& punkt : profil_) sti.lineTo(X(punkt.Avstand), Yh(punkt.Hoyde));
+        for (const auto& punkt : Terrengprofil()) sti.lineTo(X(punkt.Avstand), Yh(punkt.Hoyde));
         sti.lineTo(B(), Yh(0));
         return sti;
     }
@@ -167,8 +155,8 @@ private:
 
         // Forest: rows of small dark spruces well inside the ground.
         m_.setBrush(QColor(40, 92, 40));
-        for (double d = 150; d < Maal_Fra - 150; d += 95) {
-            double topp = Yh(Profilhoyde(profil_, d));
+        for (double d = 150; d < Maal_Start - 150; d += 95) {
+            double topp = Yh(Terreng_Hoyde(static_cast<float>(d)));
             for (int rad = 0; rad < 3; ++rad) {
                 double x = X(d) + (rad % 2) * 2.5;
                 double y = topp + 6 + rad * 7 + std::fmod(d * 0.37, 3.0);
@@ -191,13 +179,13 @@ private:
         QPainterPath felt;
         const int steg = 12;
         for (int i = 0; i <= steg; ++i) {
-            double d = Maal_Fra + (Maal_Til - Maal_Fra) * i / steg;
-            QPointF p(X(d), Yh(Profilhoyde(profil_, d)));
+            double d = Maal_Start + (Maal_Slutt - Maal_Start) * i / steg;
+            QPointF p(X(d), Yh(Terreng_Hoyde(static_cast<float>(d))));
             if (i == 0) felt.moveTo(p); else felt.lineTo(p);
         }
         for (int i = steg; i >= 0; --i) {
-            double d = Maal_Fra + (Maal_Til - Maal_Fra) * i / steg;
-            felt.lineTo(X(d), Yh(Profilhoyde(profil_, d)) + 7);
+            double d = Maal_Start + (Maal_Slutt - Maal_Start) * i / steg;
+            felt.lineTo(X(d), Yh(Terreng_Hoyde(static_cast<float>(d))) + 7);
         }
         felt.closeSubpath();
         QLinearGradient eng(0, Yh(104), 0, Yh(0) + 7);
@@ -208,17 +196,17 @@ private:
         m_.drawPath(felt);
         // Mowing stripes.
         m_.setPen(QPen(QColor(176, 204, 84), 1));
-        for (double d = Maal_Fra + 90; d < Maal_Til; d += 180) {
-            double y = Yh(Profilhoyde(profil_, d));
+        for (double d = Maal_Start + 90; d < Maal_Slutt; d += 180) {
+            double y = Yh(Terreng_Hoyde(static_cast<float>(d)));
             m_.drawLine(QPointF(X(d), y + 1.5), QPointF(X(d) - 3, y + 6));
         }
 
         // The shore: sand from the field's end to the water.
         QPainterPath sand;
-        sand.moveTo(X(Maal_Til), Yh(Profilhoyde(profil_, Maal_Til)));
-        for (double d = Maal_Til; d <= 9000; d += 25) sand.lineTo(X(d), Yh(Profilhoyde(profil_, d)));
+        sand.moveTo(X(Maal_Slutt), Yh(Terreng_Hoyde(static_cast<float>(Maal_Slutt))));
+        for (double d = Maal_Slutt; d <= 9000; d += 25) sand.lineTo(X(d), Yh(Terreng_Hoyde(static_cast<float>(d))));
         sand.lineTo(X(9000), Vann() + 6);
-        sand.lineTo(X(Maal_Til), Vann() + 6);
+        sand.lineTo(X(Maal_Slutt), Vann() + 6);
         sand.closeSubpath();
         m_.setBrush(QColor(226, 200, 140));
         m_.setPen(Qt::NoPen);
@@ -226,7 +214,7 @@ private:
     }
 
     void Hav() {
-        QRectF hav(X(Fjaere_Til), Vann(), B() - X(Fjaere_Til), H() - Vann());
+        QRectF hav(X(Fjaere_Slutt), Vann(), B() - X(Fjaere_Slutt), H() - Vann());
         QLinearGradient dyp(0, Vann(), 0, H());
         dyp.setColorAt(0.0, QColor(64, 132, 190));
         dyp.setColorAt(1.0, QColor(24, 72, 132));
@@ -245,8 +233,8 @@ private:
     }
 
     void Skip() {
-        const double x0 = X(Skip_Fra);
-        const double x1 = X(Skip_Til);
+        const double x0 = X(Skip_Start);
+        const double x1 = X(Skip_Slutt);
         const double l = x1 - x0;
         const double vann = Vann();
         // Hull: dark blue with a red waterline, a raised bow on the right.
@@ -276,7 +264,7 @@ private:
 
     void Flagg(float avstand) {
         double x = std::floor(X(avstand)) + 0.5;
-        double bunn = Yh(Profilhoyde(profil_, avstand));
+        double bunn = Yh(Terreng_Hoyde(static_cast<float>(avstand)));
         m_.setPen(QPen(QColor(84, 64, 44), 1, Qt::SolidLine, Qt::FlatCap));
         m_.drawLine(QPointF(x, bunn + 1), QPointF(x, bunn - 17));
         // The pennant flies downwind, to the right.
@@ -305,7 +293,6 @@ private:
         }
     }
 
-    const Terrengprofil_Type& profil_;
     Sceneskala skala_;
     QImage bilde_;
     QPainter m_;
@@ -313,8 +300,8 @@ private:
 
 }  // namespace
 
-QImage Tegn_Landskap(const Terrengprofil_Type& profil, const Sceneskala& skala, qreal forhold) {
-    return Landskapsmaler(profil, skala, forhold).Ferdig();
+QImage Tegn_Landskap(const Sceneskala& skala, qreal forhold) {
+    return Landskapsmaler(skala, forhold).Ferdig();
 }
 
 }  // namespace svevelab

@@ -7,6 +7,7 @@
 
 #include "menu/frm_Aapning.h"
 #include "ui/ressursbilde.h"
+#include "ui/vindusramme.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -48,10 +49,6 @@ QLabel* Avsnitt(QWidget* forelder, const QString& tekst, double x, double y, dou
 }
 
 }  // namespace
-
-double Hoyde_For_Knapp(double knapp_bunn) {
-    return knapp_bunn + twips::Fra_Piksler(4 + twips::Tittelhoyde_Px + 2 * twips::Kantbredde_Px);
-}
 
 frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {

@@ -41,10 +41,6 @@ protected:
     void reject() override {}
 };
 
-// The outer height (twips) of a window with a title bar whose lowest button
-// ends at knapp_bunn (twips, client area), with a little room below it.
-double Hoyde_For_Knapp(double knapp_bunn);
-
 // "&Om programmet": the About window, modal; gone again once closed.
 void Vis_Om_Prog(Programkontekst& kontekst);
 

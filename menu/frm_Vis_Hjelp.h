@@ -16,8 +16,6 @@
 
 namespace svevelab {
 
-enum class Hjelpepanel_Valg { Faser, Loeftdiagram, Instrumenter };
-
 class frm_Vis_Hjelp : public QDialog {
     Q_OBJECT
 

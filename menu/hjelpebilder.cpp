@@ -28,14 +28,6 @@ const QColor Gronn(8, 128, 16);  // phase 2, as on the temperature curve
 const QColor Bla(0, 0, 255);
 const QColor Lysegra(192, 192, 192);
 
-// Along the flight line (m): the landing field between its two flags, the
-// shore, and the passenger ship out at sea.
-constexpr float Maal_Start = 7700;
-constexpr float Maal_Slutt = 8800;
-constexpr float Fjaere_Slutt = 8950;
-constexpr double Skip_Start = 10050;
-constexpr double Skip_Slutt = 10560;
-
 QFont Skrift(double punkt, bool fet = false) {
     return Lag_Skrift(QStringLiteral("MS Sans Serif"), punkt, fet);
 }
@@ -370,7 +362,7 @@ void Tegn_Landskap(QPainter& maler, const QRectF& felt, const Faseforlop& forlop
     }
 
     // The ridge, from the terrain profile the track is checked against.
-    const Terrengprofil_Type profil = Lag_Terrengprofil();
+    const Terrengprofil_Type profil = Terrengprofil();
     QPolygonF land;
     land << QPointF(felt.left(), felt.bottom()) << QPointF(felt.left(), hav_y);
     for (const Terrengpunkt& punkt : profil)

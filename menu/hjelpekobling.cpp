@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "flight/frm_Anim.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/frm_Vis_Hjelp.h"
 #include "menu/frm_Vis_Instr.h"
@@ -33,20 +32,6 @@ void Koble_Hjelp(frm_Bakgr_Innles& meny) {
         Hjelpepanel(k, Hjelpepanel_Valg::Instrumenter, twips::Ytre(meny));
     });
     QObject::connect(meny.cmd_Instruksjon, &QPushButton::clicked, &meny, [&k] { Vis_Instruksjon(k); });
-}
-
-void Koble_Hjelp(frm_Anim& vindu) {
-    Programkontekst& k = vindu.kontekst;
-    Koble(vindu.mnu_Faser, vindu, [&k, &vindu] {
-        Hjelpepanel(k, Hjelpepanel_Valg::Faser, twips::Ytre(vindu));
-    });
-    Koble(vindu.mnu_Help_Loft, vindu, [&k, &vindu] {
-        Hjelpepanel(k, Hjelpepanel_Valg::Loeftdiagram, twips::Ytre(vindu));
-    });
-    // Aligned to the main menu although it is not shown while flying.
-    Koble(vindu.mnu_Instrumenter, vindu, [&k] {
-        Hjelpepanel(k, Hjelpepanel_Valg::Instrumenter, frm_Bakgr_Innles::Plass(k));
-    });
 }
 
 }  // namespace svevelab

@@ -17,9 +17,7 @@ constexpr double Tyngde = 9.81;
 constexpr double Motstand_Faktor = 0.258;        // 0.2 * rho0
 constexpr double Tverrsnitt = 165;               // m²
 constexpr double Brennereffekt = 2340000;        // W
-constexpr double Varmetap = 4050;                // W/K
 constexpr double Oppvarming_Faktor = 4799574000000.0;  // P * V * rho0 * 1000
-constexpr double Avkjoling = 0.002;              // per second, burner off
 
 // Envelope temperature (K) at time t of the phase.
 double Ballongtemperatur(const Flytur_Data& data, std::int16_t fase, double t) {
@@ -32,8 +30,7 @@ double Ballongtemperatur(const Flytur_Data& data, std::int16_t fase, double t) {
         // burner re-ignites at the phase-2 temperature.
         const double te0 = static_cast<float>(Lufttemp(data, data.Bane[0].Hoyde));
         const double t2 = data.Temp_Fase2;
-        const double tc = (1 / Avkjoling) * std::log((t1 - te0) / (t2 - te0));
-        if (t <= tc) return te0 + (t1 - te0) * std::exp(-Avkjoling * t);
+        if (t <= Gjenopptenning_Tid(t1, t2, te0)) return te0 + (t1 - te0) * std::exp(-Avkjoling * t);
         return t2;
     }
     default: {
@@ -46,6 +43,18 @@ double Ballongtemperatur(const Flytur_Data& data, std::int16_t fase, double t) {
 }
 
 }  // namespace
+
+double Gram_Propan_Per_Kg(double energi, double last) {
+    return energi / Brennverdi_Propan * 1000 / last;
+}
+
+double Gjenopptenning_Tid(double temp_fase1, double temp_fase2, double lufttemp) {
+    return (1 / Avkjoling) * std::log((temp_fase1 - lufttemp) / (temp_fase2 - lufttemp));
+}
+
+double Holdeeffekt(double ballongtemp, double lufttemp) {
+    return Varmetap * (ballongtemp - lufttemp);
+}
 
 double Akselerasjon(Flytur_Data& data, std::int16_t fase, double t, double h, double v) {
     const double ti = Ballongtemperatur(data, fase, t);

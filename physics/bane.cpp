@@ -12,23 +12,7 @@ namespace svevelab {
 namespace {
 
 constexpr double Steglengde = 10;  // s between track points
-constexpr double Varmetap = 4050;  // W/K, the burner's power while holding
-constexpr double Avkjoling = 0.002;
 
-constexpr float Maal_Start = 7700;
-constexpr float Maal_Slutt = 8800;
-constexpr float Fjaere_Slutt = 8950;
-constexpr float Skip_Start = 10050;
-constexpr float Skip_Slutt = 10560;
-constexpr float Kartkant = 11300;
-constexpr float Oksygenhoyde = 3000;
-
-const Terrengprofil_Type& Profil() {
-    static const Terrengprofil_Type profil = Lag_Terrengprofil();
-    return profil;
-}
-
-}  // namespace
 
 Terrengprofil_Type Lag_Terrengprofil() {
     // Heights as surveyed; the landscape is drawn 1.2 times as high.
@@ -45,8 +29,15 @@ Terrengprofil_Type Lag_Terrengprofil() {
     return profil;
 }
 
+}  // namespace
+
+const Terrengprofil_Type& Terrengprofil() {
+    static const Terrengprofil_Type profil = Lag_Terrengprofil();
+    return profil;
+}
+
 float Terreng_Hoyde(float x) {
-    const auto& p = Profil();
+    const auto& p = Terrengprofil();
     for (std::size_t k = 0; k + 1 < p.size(); ++k) {
         if (p[k].Avstand <= x && x < p[k + 1].Avstand) {
             const double stigning = (static_cast<double>(p[k + 1].Hoyde) - p[k].Hoyde) /
@@ -114,7 +105,7 @@ void Baneberegning::Ett_Steg(int i) {
         // The burner's power equals the heat lost through the envelope.
         const double tj = static_cast<float>(static_cast<double>(til.Temp) + 273);
         til.Energi = static_cast<float>(
-            fra.Energi + Steglengde * (Varmetap * (tj - Lufttemp(data_, til.Hoyde))));
+            fra.Energi + Steglengde * Holdeeffekt(tj, Lufttemp(data_, til.Hoyde)));
     } else {
         til.Energi = fra.Energi;
     }
@@ -153,8 +144,7 @@ void Baneberegning::Beregn_Fase2() {
 
     const Banepunkt slutt1 = data_.Bane[Antall_Steg_Fase1];
     const double te0 = static_cast<float>(Lufttemp(data_, slutt1.Hoyde));
-    tc_ = static_cast<float>((1 / Avkjoling) *
-                             std::log((data_.Temp_Fase1 - te0) / (data_.Temp_Fase2 - te0)));
+    tc_ = static_cast<float>(Gjenopptenning_Tid(data_.Temp_Fase1, data_.Temp_Fase2, te0));
 
     Banepunkt& start = data_.Bane[0];
     start.Tid = 0;

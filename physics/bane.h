@@ -11,6 +11,17 @@
 
 namespace svevelab {
 
+// Zones along the flight line (m from the launch site): the landing field
+// between its two flags, the shore, the passenger ship out at sea, and the
+// edge of the map; above Oksygenhoyde (m) the pilot needs oxygen.
+inline constexpr float Maal_Start = 7700;
+inline constexpr float Maal_Slutt = 8800;
+inline constexpr float Fjaere_Slutt = 8950;
+inline constexpr float Skip_Start = 10050;
+inline constexpr float Skip_Slutt = 10560;
+inline constexpr float Kartkant = 11300;
+inline constexpr float Oksygenhoyde = 3000;
+
 struct Terrengpunkt {
     float Avstand;  // m from the launch site
     float Hoyde;    // m, stored height
@@ -18,8 +29,9 @@ struct Terrengpunkt {
 
 using Terrengprofil_Type = std::array<Terrengpunkt, 14>;
 
-// The ground under the flight path, heights as stored (listed heights × 1.2).
-Terrengprofil_Type Lag_Terrengprofil();
+// The ground under the flight path, heights as stored (listed heights × 1.2):
+// the one profile the track is classified against and the landscape painted from.
+const Terrengprofil_Type& Terrengprofil();
 
 // Ground height (m) at distance x; 0 outside 0 <= x < 9500.
 float Terreng_Hoyde(float x);

@@ -2,10 +2,8 @@
 
 #include <QWidget>
 
-#include "menu/frm_Bakgr_Innles.h"
 #include "platform/plattform.h"
 #include "platform/twips.h"
-#include "prep/flyvindu.h"
 #include "prep/frm_Sjekkliste.h"
 
 namespace svevelab {
@@ -25,11 +23,11 @@ std::string Spor_Pilotnavn(const std::string& standard, double x, double y) {
 void Start_Flytur(Programkontekst& kontekst) {
     Flytur_Data& data = kontekst.data;
     if (data.Plan_Godkjent) {
-        Vis_Flyvindu_Igjen(kontekst);
+        kontekst.veier.Vis_Flyvindu_Igjen();
         return;
     }
 
-    const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+    const twips::Vindusplass meny = kontekst.veier.Hovedmeny_Plass();
     data.Pilot_Navn =
         Spor_Pilotnavn(std::string(), meny.Left + 0.418 * meny.Width, meny.Top + 0.676 * meny.Height);
     if (data.Pilot_Navn.empty()) return;

@@ -1,15 +1,12 @@
 #include "prep/frm_LesMasse.h"
 
-#include <QEvent>
-#include <QTimer>
-
-#include "ui/ressursbilde.h"
-#include "ui/vis_vindu.h"
 #include "physics/planregler.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
-#include "prep/flyvindu.h"
+#include "ui/merk_alt_ved_fokus.h"
+#include "ui/ressursbilde.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -36,7 +33,7 @@ frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
     txt_Masse->setFont(stor);
     txt_Masse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     twips::Plasser(*txt_Masse, 4770, 3450, 675, 360);
-    txt_Masse->installEventFilter(this);
+    Merk_Alt_Ved_Fokus(*txt_Masse);
 
     lbl_Enhet = new QLabel(QStringLiteral("kg"), this);
     lbl_Enhet->setFont(stor);
@@ -52,14 +49,6 @@ frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_LesMasse::cmd_Avbryt_Click);
 
     twips::Flytt_Vindu(*this, 4635, 4650);
-}
-
-bool frm_LesMasse::eventFilter(QObject* objekt, QEvent* hendelse) {
-    // The field's whole text is selected whenever it gets the focus; after
-    // the click that gave it, so the click does not undo the selection.
-    if (objekt == txt_Masse && hendelse->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txt_Masse, &QLineEdit::selectAll);
-    return QDialog::eventFilter(objekt, hendelse);
 }
 
 void frm_LesMasse::Tom_Felt() {
@@ -105,7 +94,7 @@ void frm_LesMasse::cmd_OK_Click() {
     plattform().Opptatt(true);
     hide();
     data.Last_Venter = false;
-    Apne_Flyvindu(kontekst);
+    kontekst.veier.Apne_Flyvindu();
     plattform().Opptatt(false);
 }
 

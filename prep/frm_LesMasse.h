@@ -45,7 +45,6 @@ public:
 
 protected:
     void reject() override;  // Esc is "Avbryt"
-    bool eventFilter(QObject* objekt, QEvent* hendelse) override;
 
 private:
     void Tom_Felt();

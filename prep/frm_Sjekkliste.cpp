@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "menu/frm_Bakgr_Innles.h"
 #include "ui/ressursbilde.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
@@ -120,7 +119,7 @@ void frm_Sjekkliste::cmd_OK_Click() {
     hide();
 
     auto& vaer = kontekst.Hent<frm_Vaer_Valg>();
-    const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+    const twips::Vindusplass meny = kontekst.veier.Hovedmeny_Plass();
     const twips::Vindusplass selv = twips::Ytre(vaer);
     twips::Flytt_Vindu(vaer, meny.Left + 0.98 * (meny.Width - selv.Width),
                        meny.Top + 0.97 * (meny.Height - selv.Height));

@@ -1,7 +1,6 @@
 #include "prep/frm_Vaer_Valg.h"
 
 #include "diagrams/frm_Diagram.h"
-#include "menu/frm_Bakgr_Innles.h"
 #include "physics/planregler.h"
 #include "prep/frm_LesMasse.h"
 #include "ui/ressursbilde.h"
@@ -101,7 +100,7 @@ void frm_Vaer_Valg::cmd_OK_Click() {
     if (const auto graf = Vindgraf(data.Vindprofil)) diagram.Vis_Graf(*graf);
     hide();
 
-    const twips::Vindusplass meny = frm_Bakgr_Innles::Plass(kontekst);
+    const twips::Vindusplass meny = kontekst.veier.Hovedmeny_Plass();
     const twips::Vindusplass selv = twips::Ytre(diagram);
     twips::Flytt_Vindu(diagram, meny.Left + 0.98 * (meny.Width - selv.Width),
                        meny.Top + 0.965 * (meny.Height - selv.Height));

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "flight/frm_Anim.h"
 #include "ui/ressursbilde.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
@@ -128,7 +127,7 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     if (!Finner_Monotype_Corsiva_Font()) Skift_Font();
 
     // 2. Bottom right on the flight window's bottom right.
-    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
+    if (const QWidget* anim = kontekst.veier.Flyvindu()) {
         const twips::Vindusplass a = twips::Ytre(*anim);
         twips::Flytt_Vindu(*this, a.Left + a.Width - Bredde, a.Top + a.Height - Hoyde);
     }
@@ -185,12 +184,8 @@ void frm_Diplom::Skift_Font() {
 }
 
 void frm_Diplom::Command1_Click() {
-    frm_Anim* anim = kontekst.Lastet<frm_Anim>();
     kontekst.Lukk<frm_Diplom>();
-    if (anim) {
-        anim->activateWindow();
-        anim->cmd_nyttForsok->setFocus();
-    }
+    kontekst.veier.Tilbake_Til_Flyvindu();
 }
 
 void frm_Diplom::Command2_Click() {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "flight/frm_Anim.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "score/logglinje.h"
@@ -39,7 +38,7 @@ frm_grid::frm_grid(Programkontekst& kontekst_)
     connect(cmd_Lukk, &QPushButton::clicked, this, [this] { cmd_Lukk_Click(); });
 
     // Centred across the flight window, a tenth of its height down.
-    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
+    if (const QWidget* anim = kontekst.veier.Flyvindu()) {
         const twips::Vindusplass a = twips::Ytre(*anim);
         twips::Flytt_Vindu(*this, a.Left + (a.Width - Bredde) / 2, a.Top + 0.1 * a.Height);
     }
@@ -54,10 +53,7 @@ void frm_grid::Legg_Til_Linje(const std::string& linje) {
 
 void frm_grid::cmd_Lukk_Click() {
     hide();
-    if (frm_Anim* anim = kontekst.Lastet<frm_Anim>()) {
-        anim->activateWindow();
-        anim->cmd_nyttForsok->setFocus();
-    }
+    kontekst.veier.Tilbake_Til_Flyvindu();
 }
 
 void Vis_Logg(Programkontekst& kontekst) {

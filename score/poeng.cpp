@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 
+#include "physics/ballongmodell.h"
 #include "text/fil.h"
 #include "text/profilfil.h"
 #include "text/tekst.h"
@@ -20,8 +21,7 @@ double Tall_Av(std::string_view tekst) { return Les_Ledende_Tall(tekst); }
 }  // namespace
 
 double Poeng(const Flytur_Data& data) {
-    return static_cast<double>(data.Slutt_Energi) / 50000000.0 * 1000.0 /
-           static_cast<double>(data.Last);
+    return Gram_Propan_Per_Kg(data.Slutt_Energi, data.Last);
 }
 
 std::string Propanforbruk_Tekst(int kode, const Flytur_Data& data, std::string_view desimaltegn) {

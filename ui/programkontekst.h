@@ -9,13 +9,46 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <typeindex>
 
 #include "physics/flytur_data.h"
+#include "platform/twips.h"
 #include "ui/enter_trykker_knapp.h"
 
 namespace svevelab {
+
+// The three panels of the help window.
+enum class Hjelpepanel_Valg { Faser, Loeftdiagram, Instrumenter };
+
+// The ways a window reaches windows that lie above its own folder. The main
+// menu's folder fills them in once, at start-up (Koble_Programmet), so a
+// window never includes a window folder above its own. One left empty throws
+// std::bad_function_call when it is used.
+struct Vindusveier {
+    // The main menu's outer place (twips), or where it opens when it is not
+    // loaded: windows of the start sequence are placed by it.
+    std::function<twips::Vindusplass()> Hovedmeny_Plass;
+    // The main menu shown (loaded if it is not).
+    std::function<void()> Vis_Hovedmeny;
+    // The last step of the start sequence: the main menu closes and the
+    // flight window opens for a new plan.
+    std::function<void()> Apne_Flyvindu;
+    // Back to the flight window as it was left, the focus on "&Prøv igjen".
+    std::function<void()> Vis_Flyvindu_Igjen;
+    // The flight window if it is loaded, otherwise nullptr.
+    std::function<QWidget*()> Flyvindu;
+    // The flight window made active with the focus on "&Prøv igjen", if it is
+    // loaded.
+    std::function<void()> Tilbake_Til_Flyvindu;
+    // The load window (loaded if it is not), not yet shown.
+    std::function<QWidget&()> Lastvindu;
+    // "Om programmet", modal.
+    std::function<void()> Vis_Om_Programmet;
+    // A help panel with its top-right corner on the anchor's.
+    std::function<void(Hjelpepanel_Valg, const twips::Vindusplass&)> Vis_Hjelp;
+};
 
 class Programkontekst {
 public:
@@ -25,6 +58,7 @@ public:
     Programkontekst& operator=(const Programkontekst&) = delete;
 
     Flytur_Data& data;
+    Vindusveier veier;
 
     // The window of this class, created if it is not loaded.
     template <class Vindu>

@@ -1,7 +1,7 @@
 // The ground heating, the playback of tracks made for the test (the last
 // point of the track, a target landing at a given time), and a new attempt
 // after a flight.
-#include "menu/frm_oksygen.h"
+#include "flight/frm_oksygen.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
 #include "tests/flight/flytur.h"

@@ -3,7 +3,7 @@
 // target with the stored score, the log line and the certificate.
 #include <QSignalSpy>
 
-#include "menu/frm_Ny_Plask.h"
+#include "flight/frm_Ny_Plask.h"
 #include "physics/ballongmodell.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"

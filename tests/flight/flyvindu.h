@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "flight/frm_Anim.h"
-#include "ui/programkontekst.h"
+#include "tests/support/testkontekst.h"
 #include "physics/flytur_data.h"
 
 namespace svevelab {
@@ -19,7 +19,7 @@ class Flyvindu : public ::testing::Test {
 protected:
     // Weather as after start-up unless a test sets it before Apne().
     Flytur_Data data;
-    std::unique_ptr<Programkontekst> kontekst;
+    std::unique_ptr<Testkontekst> kontekst;
     frm_Anim* vindu = nullptr;
 
     void SetUp() override {
@@ -31,7 +31,7 @@ protected:
     void TearDown() override { kontekst.reset(); }
 
     frm_Anim& Apne(bool vis = true) {
-        kontekst = std::make_unique<Programkontekst>(data);
+        kontekst = std::make_unique<Testkontekst>(data);
         vindu = &kontekst->Hent<frm_Anim>();
         if (vis) {
             vindu->show();

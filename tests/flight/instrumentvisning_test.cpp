@@ -4,7 +4,7 @@
 // the rising sea, read at every wait of the test clock.
 #include <cmath>
 
-#include "menu/frm_Ny_Plask.h"
+#include "flight/frm_Ny_Plask.h"
 #include "physics/ballongmodell.h"
 #include "tests/flight/flytur.h"
 

@@ -76,7 +76,7 @@ bool Er_Rod(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
 class Landskapsbilde : public ::testing::Test {
 protected:
     Sceneskala skala = Lag_Sceneskala();
-    QImage bilde = Tegn_Landskap(Lag_Terrengprofil(), skala);
+    QImage bilde = Tegn_Landskap(skala);
 
     double Avstand_Ved(int x) const {
         return (x + 0.5 - skala.Origo_X) / (skala.Bredde - skala.Origo_X) * 11000.0;
@@ -95,9 +95,9 @@ TEST_F(Landskapsbilde, Bakkelinjen_folger_terrenghoyden) {
     // Every land column from the launch point to the shore: sky just above
     // the ground line, ground just below it. The flag poles are left out.
     const int x_start = static_cast<int>(std::ceil(skala.Origo_X));
-    const int x_slutt = static_cast<int>(Skjerm_X(skala, Fjaere_Til)) - 1;
-    const double flagg1 = Skjerm_X(skala, Maal_Fra);
-    const double flagg2 = Skjerm_X(skala, Maal_Til);
+    const int x_slutt = static_cast<int>(Skjerm_X(skala, Fjaere_Slutt)) - 1;
+    const double flagg1 = Skjerm_X(skala, Maal_Start);
+    const double flagg2 = Skjerm_X(skala, Maal_Slutt);
     int kolonner = 0;
     for (int x = x_start; x < x_slutt; ++x) {
         const double y = Bakke_Y(x);
@@ -150,10 +150,10 @@ TEST_F(Landskapsbilde, Flaggene_star_ved_7700_og_8800_meter) {
     for (std::size_t i = 1; i < rode_kolonner.size(); ++i)
         if (rode_kolonner[i] != rode_kolonner[i - 1] + 1) starter.push_back(rode_kolonner[i]);
     ASSERT_EQ(starter.size(), 2u);
-    EXPECT_NEAR(starter[0], Skjerm_X(skala, Maal_Fra), 1.0);
-    EXPECT_NEAR(starter[1], Skjerm_X(skala, Maal_Til), 1.0);
+    EXPECT_NEAR(starter[0], Skjerm_X(skala, Maal_Start), 1.0);
+    EXPECT_NEAR(starter[1], Skjerm_X(skala, Maal_Slutt), 1.0);
     // Each pennant flies above the ground at its pole.
-    for (float avstand : {Maal_Fra, Maal_Til}) {
+    for (float avstand : {Maal_Start, Maal_Slutt}) {
         const int x = static_cast<int>(Skjerm_X(skala, avstand)) + 2;
         const double bakke = Skjerm_Y(skala, Terreng_Hoyde(avstand));
         bool funnet = false;
@@ -165,7 +165,7 @@ TEST_F(Landskapsbilde, Flaggene_star_ved_7700_og_8800_meter) {
 TEST_F(Landskapsbilde, Havet_begynner_ved_fjaera_og_skipet_ligger_mellom_10050_og_10560_meter) {
     const int vann = static_cast<int>(skala.Origo_Y);
     // Water below the surface from the end of the shore to the right edge.
-    for (int x = static_cast<int>(Skjerm_X(skala, Fjaere_Til)) + 1; x < 626; x += 7) {
+    for (int x = static_cast<int>(Skjerm_X(skala, Fjaere_Slutt)) + 1; x < 626; x += 7) {
         const QRgb p = bilde.pixel(x, vann + 20);
         EXPECT_GT(qBlue(p), qRed(p) + 60) << x;
     }
@@ -179,15 +179,15 @@ TEST_F(Landskapsbilde, Havet_begynner_ved_fjaera_og_skipet_ligger_mellom_10050_o
             return std::abs(qRed(p) - qRed(himmel)) + std::abs(qGreen(p) - qGreen(himmel)) +
                        std::abs(qBlue(p) - qBlue(himmel)) > 90;
         };
-        for (int x = static_cast<int>(Skjerm_X(skala, Fjaere_Til)) + 2; x < 626; ++x) {
+        for (int x = static_cast<int>(Skjerm_X(skala, Fjaere_Slutt)) + 2; x < 626; ++x) {
             if (ulik_himmel(x)) {
                 forste = std::min(forste, x);
                 siste = std::max(siste, x);
             }
         }
     }
-    EXPECT_NEAR(forste, Skjerm_X(skala, Skip_Fra), 1.5);
-    EXPECT_NEAR(siste, Skjerm_X(skala, Skip_Til), 1.5);
+    EXPECT_NEAR(forste, Skjerm_X(skala, Skip_Start), 1.5);
+    EXPECT_NEAR(siste, Skjerm_X(skala, Skip_Slutt), 1.5);
 }
 
 // --- Sprite, flames, banner, map -----------------------------------------------

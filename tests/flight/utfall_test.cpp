@@ -4,8 +4,8 @@
 // and the sea as they happen.
 #include <QFileInfo>
 
-#include "menu/frm_Ny_Plask.h"
-#include "menu/frm_oksygen.h"
+#include "flight/frm_Ny_Plask.h"
+#include "flight/frm_oksygen.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"

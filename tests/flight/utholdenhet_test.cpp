@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "menu/frm_oksygen.h"
+#include "flight/frm_oksygen.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
 #include "tests/flight/flytur.h"

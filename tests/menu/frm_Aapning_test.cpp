@@ -11,7 +11,7 @@ namespace {
 class Aapning : public ::testing::Test {
 protected:
     Flytur_Data data;
-    Programkontekst kontekst{data};
+    Testkontekst kontekst{data};
     Testplattform& tp = testplattform();
 };
 
@@ -36,7 +36,7 @@ TEST_F(Aapning, StandardverdierOverskriverBareNull) {
         d.Bakketemp = t.bakketemp;
         d.Vindprofil = t.vindprofil;
         d.Vaer_Fra_Start = t.vaer_fra_start;
-        Programkontekst k(d);
+        Testkontekst k(d);
         k.Hent<frm_Aapning>();
         EXPECT_EQ(d.Bakketemp, t.ventet_temp);
         EXPECT_EQ(d.Vindprofil, t.ventet_profil);

@@ -11,8 +11,8 @@
 
 #include "menu/dokumenter.h"
 #include "menu/frm_Oppgave_Valg.h"
-#include "ui/programkontekst.h"
 #include "tests/menu/programfixtur.h"
+#include "tests/support/testkontekst.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
@@ -45,7 +45,7 @@ protected:
     }
 
     Flytur_Data data_;
-    Programkontekst kontekst_{data_};
+    Testkontekst kontekst_{data_};
 };
 
 TEST_F(Oppgavevalg, SerUtSomBeskrevetOgStarHvorHovedmenyenHarMidten) {

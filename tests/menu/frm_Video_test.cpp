@@ -31,8 +31,8 @@
 #include <unistd.h>
 
 #include "menu/frm_Video.h"
+#include "tests/support/testkontekst.h"
 #include "ui/ressursbilde.h"
-#include "ui/programkontekst.h"
 #include "platform/mediekontroll.h"
 #include "platform/mediemotor.h"
 #include "platform/twips.h"
@@ -106,7 +106,7 @@ protected:
 
     Spillerlogg logg_;
     Flytur_Data data_;
-    Programkontekst kontekst_{data_};
+    Testkontekst kontekst_{data_};
 };
 
 // ---------------------------------------------------------------- the window
@@ -577,7 +577,7 @@ TEST(QtMediekomponent, UtenFilmVedSidenAvProgrammetSierStripenFraIStedenforKnapp
     Sett_Mediespillerfabrikk(nullptr);
     ASSERT_FALSE(QFile::exists(Videofil())) << "testen forutsetter at filmen ikke ligger ved testprogrammet";
     Flytur_Data data;
-    Programkontekst kontekst(data);
+    Testkontekst kontekst(data);
 
     Vis_Video(kontekst);
 

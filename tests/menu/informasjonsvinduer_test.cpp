@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "flight/frm_Anim.h"
-#include "menu/frm_Ny_Plask.h"
+#include "flight/frm_Ny_Plask.h"
 #include "menu/frm_Om_Prog.h"
-#include "menu/frm_oksygen.h"
+#include "flight/frm_oksygen.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "tests/flight/flyvindu.h"

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/programkontekst.h"
+#include "tests/support/testkontekst.h"
 #include "physics/flytur_data.h"
 #include "platform/twips.h"
 #include "tests/support/test_plattform.h"
@@ -31,7 +31,7 @@ protected:
     }
 
     Flytur_Data data;
-    Programkontekst kontekst{data};
+    Testkontekst kontekst{data};
     Testplattform& tp = testplattform();
 
     // Lets the event loop run, and windows closed with Lukk be destroyed.

@@ -56,7 +56,8 @@ TEST(Ballongmodell, Fase2KjolesMotUteluftenTilBrennerenTennerIgjen) {
     data.Temp_Fase2 = 308;
     data.Bane[0].Hoyde = 642.783203f;
     const double te0 = static_cast<float>(Lufttemp(data, data.Bane[0].Hoyde));
-    const double tc = 500 * std::log((323 - te0) / (308 - te0));
+    // The track computation switches the burner back on at the same moment.
+    const double tc = Gjenopptenning_Tid(323, 308, te0);
     ASSERT_NEAR(tc, 181.9, 0.05);
 
     Akselerasjon(data, 2, 0, 642, 4);

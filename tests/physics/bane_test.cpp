@@ -25,7 +25,7 @@ Flytur_Data Plan(float t1, float min1, float t2 = 0, float min2 = 0) {
 }
 
 double Gram_Per_Kg(const Flytur_Data& data, const Banepunkt& p) {
-    return p.Energi / Brennverdi_Propan * 1000 / data.Last;
+    return Gram_Propan_Per_Kg(p.Energi, data.Last);
 }
 
 // Invariants of every phase: a point every 10 s, total time carried on, only

@@ -9,7 +9,7 @@ namespace {
 TEST(Terreng, ProfiletHarDeLagredeHoydene) {
     const float avstand[14] = {0, 250, 500, 950, 1450, 2750, 3750, 4700, 4950, 5250, 6250, 7500, 9000, 9500};
     const float hoyde[14] = {0, 0, 60, 114, 600, 660, 300, 600, 900, 960, 660, 120, 0, 0};
-    const Terrengprofil_Type profil = Lag_Terrengprofil();
+    const Terrengprofil_Type profil = Terrengprofil();
     for (std::size_t k = 0; k < profil.size(); ++k) {
         EXPECT_EQ(profil[k].Avstand, avstand[k]) << k;
         EXPECT_EQ(profil[k].Hoyde, hoyde[k]) << k;

@@ -7,7 +7,7 @@
 #include "flight/frm_Anim.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "results/resultater.h"
-#include "prep/flyvindu.h"
+#include "menu/programkobling.h"
 #include "prep/frm_LesMasse.h"
 #include "prep/frm_Vaer_Valg.h"
 #include "score/poeng.h"

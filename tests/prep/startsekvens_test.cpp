@@ -4,7 +4,7 @@
 #include "diagrams/frm_Diagram.h"
 #include "flight/frm_Anim.h"
 #include "menu/frm_Bakgr_Innles.h"
-#include "prep/flyvindu.h"
+#include "menu/programkobling.h"
 #include "prep/frm_LesMasse.h"
 #include "prep/frm_Sjekkliste.h"
 #include "prep/frm_Vaer_Valg.h"

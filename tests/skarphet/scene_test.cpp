@@ -102,7 +102,7 @@ TEST_F(Scene_Ved_Forhold, MidtIFlyturenErSceneOgBallongSkarpeOgUtenSpor) {
 
     // Landscape and balloon sharper than the same pictures made at the
     // logical size and blown up.
-    Forvent_Skarpere(scene, Forstorret(Tegn_Landskap(f.Terrengprofil, f.Skala(), 1.0), scene.size()), "landskap");
+    Forvent_Skarpere(scene, Forstorret(Tegn_Landskap(f.Skala(), 1.0), scene.size()), "landskap");
     const QImage sprite = f.Sprite().Sprite;
     Forvent_Skarpere(sprite, Forstorret(Lag_Ballongsprite(1.0).Sprite, sprite.size()), "ballong");
 }

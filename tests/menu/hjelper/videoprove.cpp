@@ -20,7 +20,7 @@
 #include "platform/mediemotor.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
-#include "ui/programkontekst.h"
+#include "tests/support/testkontekst.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     Testplattform plattform;
     Sett_Plattform(&plattform);
     Flytur_Data data;
-    Programkontekst kontekst(data);
+    Testkontekst kontekst(data);
     frm_Bakgr_Innles& meny = kontekst.Hent<frm_Bakgr_Innles>();
     meny.show();
 

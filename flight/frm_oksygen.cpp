@@ -1,12 +1,12 @@
-#include "menu/frm_oksygen.h"
+#include "flight/frm_oksygen.h"
 
 #include <QPalette>
 
 #include <algorithm>
 
 #include "flight/frm_Anim.h"
-#include "menu/frm_Om_Prog.h"
 #include "ui/ressursbilde.h"
+#include "ui/vindusramme.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"

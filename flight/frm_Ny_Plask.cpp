@@ -1,4 +1,4 @@
-#include "menu/frm_Ny_Plask.h"
+#include "flight/frm_Ny_Plask.h"
 
 #include <QPaintEvent>
 #include <QPainter>
