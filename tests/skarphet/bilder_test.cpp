@@ -17,7 +17,7 @@
 #include "tests/flight/flyvindu.h"
 #include "tests/skarphet/skarphet.h"
 #include "ui/bilderamme.h"
-#include "ui/programkontekst.h"
+#include "tests/support/testkontekst.h"
 #include "ui/ressursbilde.h"
 
 namespace svevelab {
@@ -143,7 +143,7 @@ void Forvent_Skarpt_Bilde(QLabel* etikett, const char* svg) {
 class Vinduer : public ::testing::Test {
 protected:
     Flytur_Data data;
-    Programkontekst kontekst{data};
+    Testkontekst kontekst{data};
 
     void SetUp() override {
         data.Bakketemp = Bakketemp_Hoy;
