@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/referanseflyging.h"
+#include "platform/mediemotor.h"
 #include "platform/skrift.h"
 
 namespace svevelab {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     QTemporaryDir datamappe;
     qputenv("XDG_DATA_HOME", QFile::encodeName(datamappe.path()));
 
+    Velg_Mediemotor();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     Installer_Skrifter();

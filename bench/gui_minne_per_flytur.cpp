@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "bench/referanseflyging.h"
+#include "platform/mediemotor.h"
 #include "platform/skrift.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     QTemporaryDir datamappe;
     qputenv("XDG_DATA_HOME", QFile::encodeName(datamappe.path()));
 
+    Velg_Mediemotor();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     Installer_Skrifter();

@@ -1,10 +1,15 @@
 // Start-up to the main menu, side by side with a bare Qt window with a menu
-// bar: both programs are started in turn, again and again, each from a new
+// bar: the programs are started in turn, again and again, each from a new
 // process until its first window has been painted. Prints the medians of the
 // wall time, the CPU time, the resident memory and the shared libraries
 // mapped by then, and the program's ratio to the bare window. The splash's
 // two seconds are left out: its program runs on a platform whose timers do
 // not wait.
+//
+// The program runs twice: with a cache folder of the run's own, where the
+// pictures drawn at the first start are kept for the next (as on a pupil's
+// machine from the second start on), and with a cache folder that cannot be
+// made, so that every start draws every picture (as the very first start).
 //
 //   bench_gui_oppstart [starts of each, default 20]
 #include <fcntl.h>
@@ -38,7 +43,7 @@ std::string Mappe_Til_Meg() {
     return s.substr(0, s.rfind('/'));
 }
 
-bool Start_En(const std::string& program, Start& svar) {
+bool Start_En(const std::string& program, const std::string& cache, Start& svar) {
     int ror[2];
     if (pipe(ror) != 0) return false;
     posix_spawn_file_actions_t handlinger;
@@ -50,6 +55,7 @@ bool Start_En(const std::string& program, Start& svar) {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t barn = 0;
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     const int feil = posix_spawn(&barn, program.c_str(), &handlinger, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&handlinger);
     close(ror[1]);
@@ -82,21 +88,25 @@ int main(int argc, char** argv) {
     const std::string program = mappe + "/bench_oppstart_svevelab_til_meny";
     const std::string bart = mappe + "/bench_oppstart_bart_vindu";
 
-    std::vector<Start> p, b;
+    char mal[] = "/tmp/svevelab-oppstart-XXXXXX";
+    const char* lager = mkdtemp(mal);
+    if (!lager) return 1;
+    const std::string med_lager = lager;
+    const std::string uten_lager = "/dev/null/ingen";
+
+    std::vector<Start> p, u, b;
     for (int i = 0; i < starter; ++i) {
         Start s;
-        if (!Start_En(program, s)) {
-            std::fprintf(stderr, "%s gave no answer\n", program.c_str());
-            return 1;
-        }
-        p.push_back(s);
-        if (!Start_En(bart, s)) {
-            std::fprintf(stderr, "%s gave no answer\n", bart.c_str());
+        if (!Start_En(program, med_lager, s) || (p.push_back(s), !Start_En(program, uten_lager, s)) ||
+            (u.push_back(s), !Start_En(bart, med_lager, s))) {
+            std::fprintf(stderr, "a started program gave no answer\n");
             return 1;
         }
         b.push_back(s);
     }
-    std::printf("median of %d starts each      %12s %12s %8s\n", starter, "main menu", "bare window", "ratio");
+    std::system(("rm -rf " + med_lager).c_str());
+    std::printf("median of %d starts each    %12s %12s %12s %7s %7s\n", starter, "menu, kept", "menu, drawn",
+                "bare window", "ratio", "ratio");
     const struct {
         const char* hva;
         double Start::*felt;
@@ -105,8 +115,8 @@ int main(int argc, char** argv) {
                  {"resident memory (kB)", &Start::resident_kb},
                  {"shared libraries mapped", &Start::biblioteker}};
     for (const auto& r : rader) {
-        const double mp = Median(p, r.felt), mb = Median(b, r.felt);
-        std::printf("  %-28s %12.1f %12.1f %8.2f\n", r.hva, mp, mb, mp / mb);
+        const double mp = Median(p, r.felt), mu = Median(u, r.felt), mb = Median(b, r.felt);
+        std::printf("  %-26s %12.1f %12.1f %12.1f %7.2f %7.2f\n", r.hva, mp, mu, mb, mp / mb, mu / mb);
     }
     return 0;
 }

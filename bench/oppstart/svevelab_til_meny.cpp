@@ -6,6 +6,7 @@
 #include "bench/oppstart/klar_melding.h"
 #include "menu/frm_Aapning.h"
 #include "menu/frm_Bakgr_Innles.h"
+#include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
 #include "ui/programkontekst.h"
 
@@ -19,7 +20,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    svevelab::Velg_Mediemotor();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     oppstart::Klarvakt vakt([](const QWidget* vindu) { return qobject_cast<const svevelab::frm_Bakgr_Innles*>(vindu); });
