@@ -26,7 +26,8 @@ namespace svevelab {
 class Malingsplattform : public Qt_Plattform {
 public:
     void Vent(double) override { QApplication::processEvents(); }
-    Meldingssvar Melding(const QString&, Meldingsknapper, Meldingsikon, const QString& = QString()) override {
+    Meldingssvar Melding(const QString&, Meldingsknapper, Meldingsikon, const QString& = QString(),
+                         Meldingsskrift = Meldingsskrift::Vanlig) override {
         return Meldingssvar::OK;
     }
 };
