@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -159,6 +160,15 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
 
     // Front to back: buttons, labels, border, ornaments, picture.
     Bakgrunn->lower();
+}
+
+frm_Diplom::~frm_Diplom() {
+    // The style keeps the pictures of our buttons in the application's pixmap
+    // cache under this window's own palette, which no later window shares:
+    // left there they would pile up by one certificate's worth a flight. The
+    // cache is cleared as a whole (its keys are the style's); whatever other
+    // windows had in it is drawn again the same on their next repaint.
+    QPixmapCache::clear();
 }
 
 std::array<QLabel*, 17> frm_Diplom::Skriftetiketter() const {

@@ -23,6 +23,7 @@ public:
     static constexpr double Hoyde = 6750;
 
     explicit frm_Diplom(Programkontekst& kontekst);
+    ~frm_Diplom() override;
 
     Programkontekst& kontekst;
     Flytur_Data& data;

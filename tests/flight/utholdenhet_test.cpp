@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "flight/frm_oksygen.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
@@ -54,60 +56,99 @@ class Utholdenhet : public Flytur {
 protected:
     int flyturer = 0;
 
+    void SetUp() override {
+        Flytur::SetUp();
+        if (HasFatalFailure()) return;
+        Apne_Som_Fra_Last();
+        Ta_Opp_Tikk();
+    }
+
+    // One flight to its end, the certificate closed, and "&Prøv igjen".
+    void Fly_En(const Runde_Plan& r) {
+        SCOPED_TRACE("code " + std::to_string(r.kode) + ", flight " + std::to_string(flyturer + 1));
+        if (r.kode == Kode_Oksygen)
+            testplattform().Ved_Modal(
+                [](QWidget* w) { QTest::mouseClick(qobject_cast<frm_oksygen*>(w)->Command1, Qt::LeftButton); });
+        // Only this flight's ticks: the recorder must not grow from flight to
+        // flight either.
+        tikk.clear();
+        Fly(r.plan);
+        ++flyturer;
+        ASSERT_EQ(data.Bane[static_cast<std::size_t>(sist_punkt())].Kode, r.kode);
+        if (r.kode == Kode_Maal) {
+            frm_Diplom* diplom = kontekst->Lastet<frm_Diplom>();
+            ASSERT_NE(diplom, nullptr);
+            QTest::mouseClick(diplom->Command1, Qt::LeftButton);
+            Rydd();
+        }
+        Klikk(vindu->cmd_nyttForsok);
+    }
+
     void Fly_Runde() {
         for (const Runde_Plan& r : runde) {
-            SCOPED_TRACE("code " + std::to_string(r.kode) + ", flight " + std::to_string(flyturer + 1));
-            if (r.kode == Kode_Oksygen)
-                testplattform().Ved_Modal(
-                    [](QWidget* w) { QTest::mouseClick(qobject_cast<frm_oksygen*>(w)->Command1, Qt::LeftButton); });
-            Fly(r.plan);
-            ++flyturer;
-            ASSERT_EQ(data.Bane[static_cast<std::size_t>(sist_punkt())].Kode, r.kode);
-            if (r.kode == Kode_Maal) {
-                frm_Diplom* diplom = kontekst->Lastet<frm_Diplom>();
-                ASSERT_NE(diplom, nullptr);
-                QTest::mouseClick(diplom->Command1, Qt::LeftButton);
-                Rydd();
-            }
-            Klikk(vindu->cmd_nyttForsok);
+            Fly_En(r);
+            if (HasFatalFailure()) return;
         }
     }
 
     // The point the flight ended on: the last one any tick showed.
     int sist_punkt() const { return tikk.empty() ? 0 : tikk.back().vist; }
+
+    // Resident memory grows by less than 2 kB a flight. It may wander by what
+    // the allocator keeps, not by what a flight leaves behind: a window, a
+    // picture, or the style's cached pictures of a window that is gone (one
+    // certificate's are some 15 to 30 kB). Both readings are taken at the
+    // same point of a round, as a big picture (the crash window's) may be
+    // resident at one point of a round and not at another.
+    static void Sjekk_Vekst(long for_kb, long etter_kb, int antall) {
+        const long vekst = etter_kb - for_kb;
+        const double per_flytur = static_cast<double>(vekst) / antall;
+        std::printf("resident memory grew by %ld kB over %d flights: %.2f kB per flight\n", vekst, antall,
+                    per_flytur);
+        EXPECT_LT(per_flytur, 2.0) << "grew by " << vekst << " kB over " << antall << " flights";
+    }
 };
 
 TEST_F(Utholdenhet, Mange_flyturer_i_samme_kjoring) {
-    Apne_Som_Fra_Last();
-    Ta_Opp_Tikk();
-
     // Warm-up: every outcome once, so that everything made once per run
-    // (the log window, the font caches, the pictures) exists.
+    // (the log window, the font caches, the pictures) exists; memory is
+    // counted from the end of the next round.
     Fly_Runde();
     Rydd();
     const int objekter_for = Levende_Objekter();
     const int vinduer_for = QApplication::topLevelWidgets().size();
+    Fly_Runde();
     const long minne_for = Resident_Kb();
     ASSERT_GT(minne_for, 0);
 
     constexpr int Runder = 3;
     for (int i = 0; i < Runder; ++i) Fly_Runde();
+    const long minne_etter = Resident_Kb();
     Rydd();
 
-    EXPECT_EQ(flyturer, 7 * (Runder + 1));
+    EXPECT_EQ(flyturer, 7 * (Runder + 2));
     EXPECT_EQ(Levende_Objekter(), objekter_for);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), vinduer_for);
     EXPECT_EQ(kontekst->Lastet<frm_Diplom>(), nullptr);
-    // Resident memory may wander by what the allocator keeps, not by a
-    // window or a picture per flight (the crash window alone is over a
-    // megabyte).
-    const long vekst = Resident_Kb() - minne_for;
-    EXPECT_LT(vekst, 4 * 1024) << "grew by " << vekst << " kB over " << 7 * Runder << " flights";
+    Sjekk_Vekst(minne_for, minne_etter, 7 * Runder);
 
     // Every flight has its line in the log, under the header.
     const QStringList linjer = kontekst->Lastet<frm_grid>()->txt_Resultat->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(linjer.size(), 1 + flyturer);
     EXPECT_EQ(testplattform().Ubrukte_Modalbehandlere(), 0);
+}
+
+// The certificate is made afresh for every landing on the target and goes
+// when it is closed; nothing of it may stay behind.
+TEST_F(Utholdenhet, Sertifikat_etter_sertifikat) {
+    const Runde_Plan& maal = runde[3];
+    ASSERT_EQ(maal.kode, Kode_Maal);
+    for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(Fly_En(maal));
+    const long minne_for = Resident_Kb();
+    ASSERT_GT(minne_for, 0);
+    constexpr int Antall = 20;
+    for (int i = 0; i < Antall; ++i) ASSERT_NO_FATAL_FAILURE(Fly_En(maal));
+    Sjekk_Vekst(minne_for, Resident_Kb(), Antall);
 }
 
 }  // namespace

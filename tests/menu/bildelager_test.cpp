@@ -1,0 +1,137 @@
+// The kept pictures: a picture read back from the cache folder is the one
+// drawn, pixel for pixel; a changed SVG, another size, a damaged or foreign
+// file draw afresh; a cache folder that cannot be made costs nothing but the
+// drawing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "tests/support/midlertidig_mappe.h"
+#include "platform/skjermforhold.h"
+#include "ui/bildelager.h"
+#include "ui/ressursbilde.h"
+
+namespace svevelab {
+namespace {
+
+class Bildelager : public ::testing::Test {
+protected:
+    test::Midlertidig_Mappe mappe;
+    QByteArray gammel_cache;
+
+    void SetUp() override {
+        gammel_cache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(QString::fromStdString(mappe.Sti().string())));
+    }
+    void TearDown() override { qputenv("XDG_CACHE_HOME", gammel_cache); }
+
+    static QByteArray Svg(const char* farge) {
+        return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><circle cx='5' cy='5' r='4' fill='") +
+               farge + "'/></svg>";
+    }
+    static QImage Tegn(const QByteArray& svg, QSize storrelse, qreal forhold = 1) {
+        QImage bilde(Enhetsstorrelse(QSizeF(storrelse), forhold), QImage::Format_ARGB32_Premultiplied);
+        bilde.setDevicePixelRatio(forhold);
+        bilde.fill(Qt::transparent);
+        QSvgRenderer tegner(svg);
+        QPainter maler(&bilde);
+        tegner.render(&maler, QRectF(QPointF(0, 0), QSizeF(storrelse)));
+        return bilde;
+    }
+    QStringList Filer() const { return QDir(Bildelager_Mappe()).entryList(QDir::Files); }
+};
+
+TEST_F(Bildelager, Et_lagret_bilde_kommer_tilbake_som_det_ble_tegnet) {
+    for (const qreal forhold : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(forhold);
+        const QImage tegnet = Tegn(Svg("red"), QSize(37, 23), forhold);
+        Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(37, 23), forhold, Svg("red"), tegnet);
+        const std::optional<QImage> lest =
+            Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(37, 23), forhold, Svg("red"));
+        ASSERT_TRUE(lest.has_value());
+        EXPECT_EQ(lest->devicePixelRatio(), forhold);
+        EXPECT_EQ(*lest, tegnet);
+    }
+    EXPECT_EQ(Filer().size(), 3) << "one file per ratio";
+}
+
+TEST_F(Bildelager, Noe_annet_enn_det_som_ble_lagret_tegnes_pa_nytt) {
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"), Tegn(Svg("red"), QSize(20, 20)));
+    EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"))) << "the SVG changed";
+    EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 21), 1, Svg("red"))) << "another size";
+    EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 2, Svg("red"))) << "another ratio";
+    EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("annen.svg"), QSize(20, 20), 1, Svg("red"))) << "another name";
+    // A picture at one ratio is not kept as if drawn at another.
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 2, Svg("red"), Tegn(Svg("red"), QSize(20, 20)));
+    EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 2, Svg("red")));
+}
+
+TEST_F(Bildelager, En_skadet_fil_tegnes_pa_nytt) {
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"), Tegn(Svg("red"), QSize(20, 20)));
+    ASSERT_EQ(Filer().size(), 1);
+    const QString sti = QDir(Bildelager_Mappe()).filePath(Filer().first());
+    QFile fil(sti);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray hel = fil.readAll();
+    fil.close();
+    struct Tilfelle {
+        const char* hva;
+        QByteArray innhold;
+    };
+    QByteArray annet_merke = hel;
+    annet_merke[0] = 'X';
+    const Tilfelle tilfeller[] = {
+        {"cut short", hel.left(hel.size() - 1)},
+        {"one byte too many", hel + 'x'},
+        {"empty", QByteArray()},
+        {"another mark", annet_merke},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.hva);
+        QFile ut(sti);
+        ASSERT_TRUE(ut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ut.write(t.innhold);
+        ut.close();
+        EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red")));
+    }
+}
+
+TEST_F(Bildelager, Ressursbildet_er_det_samme_fra_tegning_og_fra_lageret) {
+    const QSize storrelse(121, 46);
+    QFile fil(QStringLiteral(":/bilder/knapp_starte.svg"));
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray svg = fil.readAll();
+    for (const qreal forhold : {1.0, 2.0}) {
+        SCOPED_TRACE(forhold);
+        const QPixmap forste = Ressursbilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold);
+        EXPECT_EQ(forste.devicePixelRatio(), forhold);
+        EXPECT_EQ(forste.toImage(), Tegn(svg, storrelse, forhold).convertToFormat(forste.toImage().format()));
+        ASSERT_TRUE(Hent_Lagret_Bilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold, svg))
+            << "kept at the first drawing";
+        const QPixmap lagret = Ressursbilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold);
+        EXPECT_EQ(lagret.devicePixelRatio(), forhold);
+        EXPECT_EQ(lagret.toImage(), forste.toImage());
+    }
+}
+
+TEST_F(Bildelager, Uten_brukbar_mappe_tegnes_bildet_likevel) {
+    qputenv("XDG_CACHE_HOME", "/dev/null/ingen");
+    const QImage bilde = Ressursbilde(QStringLiteral("knapp_starte.svg"), QSize(121, 46), 1).toImage();
+    EXPECT_EQ(bilde.size(), QSize(121, 46));
+    QImage tomt(bilde.size(), bilde.format());
+    tomt.fill(Qt::transparent);
+    EXPECT_NE(bilde, tomt) << "something was drawn";
+}
+
+TEST_F(Bildelager, Et_bilde_som_mangler_blir_gjennomsiktig_og_lagres_ikke) {
+    const QImage bilde = Ressursbilde(QStringLiteral("finnes_ikke.svg"), QSize(8, 8), 1).toImage();
+    EXPECT_EQ(bilde.size(), QSize(8, 8));
+    EXPECT_EQ(bilde.pixelColor(4, 4).alpha(), 0);
+    EXPECT_TRUE(Filer().isEmpty());
+}
+
+}  // namespace
+}  // namespace svevelab
