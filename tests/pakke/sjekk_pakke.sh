@@ -24,9 +24,10 @@ case "$(basename "$deb")" in
     *) echo "FEIL: pakkenavnet $(basename "$deb")" >&2; feil=1 ;;
 esac
 
-# Dependencies come from the binaries: Qt's widgets and the C library at least.
+# Dependencies come from the binaries: Qt's widgets and the C library at
+# least; and the documents open through xdg-open.
 avhengigheter=$(dpkg-deb -f "$deb" Depends)
-for bibliotek in libc6 libstdc++6 libqt6widgets6 libqt6svg6 libqt6multimedia6; do
+for bibliotek in libc6 libstdc++6 libqt6widgets6 libqt6svg6 libqt6multimedia6 xdg-utils; do
     if ! grep -q "\b$bibliotek\b" <<<"$avhengigheter"; then
         echo "FEIL: Depends mangler $bibliotek: $avhengigheter" >&2
         feil=1
