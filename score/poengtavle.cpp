@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "score/poeng.h"
+#include "text/fil.h"
 #include "text/tegnsett.h"
 #include "text/tekst.h"
 
@@ -76,19 +77,6 @@ bool Les_Alt(int fd, std::string& bytes) {
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > static_cast<std::size_t>(Tavle_Maks_Bytes)) return false;
     }
-}
-
-bool Skriv_Alt(int fd, std::string_view bytes) {
-    std::size_t skrevet = 0;
-    while (skrevet < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        skrevet += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace

@@ -15,19 +15,6 @@ namespace svevelab {
 
 namespace {
 
-bool Skriv_Alt(int fd, std::string_view bytes) {
-    std::size_t skrevet = 0;
-    while (skrevet < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        skrevet += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 std::string Mappe_Av(const std::string& filsti) {
     std::filesystem::path mappe = std::filesystem::path(filsti).parent_path();
     return mappe.empty() ? std::string(".") : mappe.string();
@@ -55,6 +42,19 @@ pid_t Pid_I_Nyfil_Hale(std::string_view hale) {
 bool Lever(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
+
+bool Skriv_Alt(int fd, std::string_view bytes) {
+    std::size_t skrevet = 0;
+    while (skrevet < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        skrevet += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 Filinnhold Les_Fil(const std::string& filsti) {
     Filinnhold svar;

@@ -44,6 +44,10 @@ struct Skriveutfall {
 // that name which nobody holds locked was left by a crash.
 Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes);
 
+// Writes every byte to an open file, going on after interrupted and short
+// writes; false on any other failure (errno tells which).
+bool Skriv_Alt(int fd, std::string_view bytes);
+
 // Removes the new files of Erstatt_Fil for this path that a crash left
 // behind: those whose process (the pid in the name) is gone and that nobody
 // holds locked. Other files are not touched. Call it
