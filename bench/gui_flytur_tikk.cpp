@@ -17,8 +17,6 @@
 // under Xvfb (QT_QPA_PLATFORM=xcb xvfb-run -a ...) the flush goes to an X
 // server.
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,8 +24,6 @@
 #include <vector>
 
 #include "bench/referanseflyging.h"
-#include "platform/mediemotor.h"
-#include "platform/skrift.h"
 
 namespace svevelab {
 namespace {
@@ -58,23 +54,9 @@ void Skriv(const char* navn, const Tikkmaling& m) {
 
 int main(int argc, char** argv) {
     using namespace svevelab;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int flyturer_tett = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    // The score file goes to a folder of the run's own.
-    QTemporaryDir datamappe;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(datamappe.path()));
-
-    Velg_Mediemotor();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Svevelab");
-    Installer_Skrifter();
-    Malingsplattform plattform;
-    Sett_Plattform(&plattform);
-
-    Flytur_Data data;
-    Programkontekst kontekst(data);
-    Koble_Programmet(kontekst);
-    Vis_Flyvindu(kontekst);
+    Benkeflyging benk(argc, argv);
+    Programkontekst& kontekst = benk.Kontekst();
 
     // A first flight warms up what is made once per run.
     Tikkmaling oppvarming;

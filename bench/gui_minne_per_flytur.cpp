@@ -6,7 +6,6 @@
 //   bench_gui_minne_per_flytur [flights, default 200]
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -15,8 +14,6 @@
 #include <cstdlib>
 
 #include "bench/referanseflyging.h"
-#include "platform/mediemotor.h"
-#include "platform/skrift.h"
 
 namespace {
 
@@ -32,22 +29,9 @@ long Resident_Kb() {
 
 int main(int argc, char** argv) {
     using namespace svevelab;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int flyturer = argc > 1 ? std::max(11, std::atoi(argv[1])) : 200;
-    QTemporaryDir datamappe;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(datamappe.path()));
-
-    Velg_Mediemotor();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Svevelab");
-    Installer_Skrifter();
-    Malingsplattform plattform;
-    Sett_Plattform(&plattform);
-
-    Flytur_Data data;
-    Programkontekst kontekst(data);
-    Koble_Programmet(kontekst);
-    Vis_Flyvindu(kontekst);
+    Benkeflyging benk(argc, argv);
+    Programkontekst& kontekst = benk.Kontekst();
 
     constexpr int Oppvarming = 10;
     long etter_oppvarming = 0;

@@ -6,16 +6,21 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <time.h>
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "flight/frm_Anim.h"
 #include "menu/programkobling.h"
+#include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
+#include "platform/skrift.h"
 #include "results/frm_Diplom.h"
 #include "ui/programkontekst.h"
 
@@ -113,5 +118,39 @@ inline bool Fly_Referanse(Programkontekst& kontekst, Tikkmaling& m, int pause_ms
     QApplication::processEvents();
     return true;
 }
+
+// What a flight benchmark runs in: the offscreen platform unless another is
+// asked for, a score file in a folder of the run's own, the program's media
+// backend, fonts and wired windows, the measuring platform, and the flight
+// window shown.
+class Benkeflyging {
+public:
+    Benkeflyging(int& argc, char** argv) : datamappe_(Forbered()), app_(argc, argv) {
+        QApplication::setApplicationName("Svevelab");
+        Installer_Skrifter();
+        Sett_Plattform(&plattform_);
+        Koble_Programmet(kontekst_);
+        Vis_Flyvindu(kontekst_);
+    }
+
+    Programkontekst& Kontekst() { return kontekst_; }
+
+private:
+    // Before the application object: the platform, the data folder and the
+    // media backend are chosen then or never.
+    static std::unique_ptr<QTemporaryDir> Forbered() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto mappe = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(mappe->path()));
+        Velg_Mediemotor();
+        return mappe;
+    }
+
+    std::unique_ptr<QTemporaryDir> datamappe_;
+    QApplication app_;
+    Malingsplattform plattform_;
+    Flytur_Data data_;
+    Programkontekst kontekst_{data_};
+};
 
 }  // namespace svevelab
