@@ -4,31 +4,16 @@
 // should stay put: it prints the growth per flight from there on.
 //
 //   bench_gui_minne_per_flytur [flights, default 200]
-#include <QApplication>
-#include <QFile>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/referanseflyging.h"
-
-namespace {
-
-long Resident_Kb() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> felt = statm.readAll().split(' ');
-    if (felt.size() < 2) return -1;
-    return felt[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-}  // namespace
+#include "tests/support/resident_minne.h"
 
 int main(int argc, char** argv) {
     using namespace svevelab;
+    using test::Resident_Kb;
     const int flyturer = argc > 1 ? std::max(11, std::atoi(argv[1])) : 200;
     Benkeflyging benk(argc, argv);
     Programkontekst& kontekst = benk.Kontekst();

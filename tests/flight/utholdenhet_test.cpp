@@ -2,9 +2,7 @@
 // outcome: the windows that come and go with a flight (the crash window, the
 // oxygen warning, the certificate) must really go, and memory must not grow
 // from one round of flights to the next.
-#include <QFile>
 
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -12,9 +10,12 @@
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
 #include "tests/flight/flytur.h"
+#include "tests/support/resident_minne.h"
 
 namespace svevelab {
 namespace {
+
+using test::Resident_Kb;
 
 // Every QObject that hangs under a top-level widget or the application.
 int Levende_Objekter() {
@@ -26,14 +27,6 @@ int Levende_Objekter() {
     for (const QWidget* vindu : QApplication::topLevelWidgets()) tell(vindu);
     tell(qApp);
     return antall;
-}
-
-long Resident_Kb() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> felt = statm.readAll().split(' ');
-    if (felt.size() < 2) return -1;
-    return felt[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 struct Runde_Plan {
