@@ -2,8 +2,6 @@
 // outcome: the windows that come and go with a flight (the crash window, the
 // oxygen warning, the certificate) must really go, and memory must not grow
 // from one round of flights to the next.
-
-
 #include <cstdio>
 
 #include "flight/frm_oksygen.h"
