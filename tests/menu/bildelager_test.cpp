@@ -109,7 +109,8 @@ TEST_F(Bildelager, Ressursbildet_er_det_samme_fra_tegning_og_fra_lageret) {
         const QPixmap forste = Ressursbilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold);
         EXPECT_EQ(forste.devicePixelRatio(), forhold);
         EXPECT_EQ(forste.toImage(), Tegn(svg, storrelse, forhold).convertToFormat(forste.toImage().format()));
-        ASSERT_TRUE(Hent_Lagret_Bilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold, svg))
+        ASSERT_TRUE(Hent_Lagret_Bilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold,
+                                      Ressursbilde_Kjennetegn(QStringLiteral("knapp_starte.svg"))))
             << "kept at the first drawing";
         const QPixmap lagret = Ressursbilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold);
         EXPECT_EQ(lagret.devicePixelRatio(), forhold);
@@ -131,6 +132,30 @@ TEST_F(Bildelager, Et_bilde_som_mangler_blir_gjennomsiktig_og_lagres_ikke) {
     EXPECT_EQ(bilde.size(), QSize(8, 8));
     EXPECT_EQ(bilde.pixelColor(4, 4).alpha(), 0);
     EXPECT_TRUE(Filer().isEmpty());
+}
+
+// The program's icon is drawn from the kept pictures, without Qt's SVG icon
+// engine, yet looks as that engine draws the SVG: at each size a window
+// system asks for, square or not, normal and greyed, the first time
+// (drawn) and the second (read back).
+TEST_F(Bildelager, Programikonet_er_som_svg_ikonet_i_hver_storrelse) {
+    const QIcon svg_ikon(QStringLiteral(":/bilder/ikon.svg"));
+    const QIcon ikon = Programikon();
+    const QSize storrelser[] = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {40, 24}, {20, 36}};
+    for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled}) {
+        for (const QSize& storrelse : storrelser) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 modus %3").arg(storrelse.width()).arg(storrelse.height()).arg(modus).toStdString());
+            const QImage ventet = svg_ikon.pixmap(storrelse, modus).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_FALSE(ventet.isNull());
+            EXPECT_EQ(ikon.actualSize(storrelse, modus), svg_ikon.actualSize(storrelse, modus));
+            for (const char* gang : {"tegnet", "lest tilbake"}) {
+                SCOPED_TRACE(gang);
+                const QImage bilde = ikon.pixmap(storrelse, modus).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                EXPECT_EQ(bilde, ventet);
+            }
+        }
+    }
+    EXPECT_TRUE(Filer().contains(QStringLiteral("ikon.svg-16x16@1.bilde"))) << Filer().join(' ').toStdString();
 }
 
 }  // namespace
