@@ -58,6 +58,32 @@ TEST_F(Bildelager, Et_lagret_bilde_kommer_tilbake_som_det_ble_tegnet) {
     EXPECT_EQ(Filer().size(), 3) << "one file per ratio";
 }
 
+// A picture read back keeps its pixels whatever happens to its file
+// afterwards: drawing on it never reaches the file, and a file replaced by
+// a newer drawing leaves the picture already read as it was.
+TEST_F(Bildelager, Et_lest_bilde_og_filen_det_kom_fra_pavirker_ikke_hverandre) {
+    const QImage rod = Tegn(Svg("red"), QSize(20, 20));
+    const QImage bla = Tegn(Svg("blue"), QSize(20, 20));
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"), rod);
+    std::optional<QImage> lest = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"));
+    ASSERT_TRUE(lest.has_value());
+
+    {
+        QPainter maler(&*lest);
+        maler.fillRect(QRect(0, 0, 20, 20), Qt::green);
+    }
+    EXPECT_EQ(lest->pixelColor(10, 10), QColor(Qt::green));
+    const std::optional<QImage> igjen = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"));
+    ASSERT_TRUE(igjen.has_value());
+    EXPECT_EQ(*igjen, rod) << "drawing on the picture changed its file";
+
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"), bla);
+    EXPECT_EQ(*igjen, rod) << "the picture read before changed with its file";
+    const std::optional<QImage> ny = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"));
+    ASSERT_TRUE(ny.has_value());
+    EXPECT_EQ(*ny, bla);
+}
+
 TEST_F(Bildelager, Noe_annet_enn_det_som_ble_lagret_tegnes_pa_nytt) {
     Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"), Tegn(Svg("red"), QSize(20, 20)));
     EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"))) << "the SVG changed";
