@@ -1,5 +1,5 @@
 // The player behind a media strip, and how the program reaches Qt
-// Multimedia's player: it lives in a module of its own (svevelab-video.so),
+// Multimedia's player: it lives in the video module (platform/moduler.h),
 // loaded the first time a video is opened, so that Qt Multimedia and the
 // sound and network libraries it pulls in stay out of every run that never
 // shows the film.
@@ -46,20 +46,8 @@ public:
 inline constexpr char Videomodul_Inngang[] = "svevelab_lag_mediespiller";
 using Videomodul_Lag_Spiller = Mediespiller* (*)();
 
-// The module's file name, beside the program in a build tree and in the
-// program's library folder when installed.
-inline constexpr char Videomodul_Filnavn[] = "svevelab-video.so";
-
-// Where the module is looked for: the file set by Sett_Videomodul if any,
-// otherwise beside the program if it is there, otherwise the installed one.
-QString Videomodul_Fil();
-
-// Points the program at another module file (tests); an empty path goes
-// back to looking beside the program and in the installed place.
-void Sett_Videomodul(const QString& fil);
-
-// A player made by the video module, loaded at the first call; nullptr when
-// the module is missing, cannot be loaded or lacks its entry.
+// A player made by the video module; nullptr when the module is missing,
+// cannot be loaded or lacks its entry.
 std::unique_ptr<Mediespiller> Lag_Qt_Mediespiller();
 
 }  // namespace svevelab

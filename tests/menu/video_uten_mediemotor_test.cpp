@@ -80,7 +80,8 @@ TEST(VideoUtenMediemotor, MeldingIkkeKrasjOgHovedmenyenVirkerVidere) {
         QStringList ventet;
         QString videomodul = QString();  // empty: this build's
     };
-    const QStringList for_video{QStringLiteral("qt_multimedia_ved_hovedmenyen: nei")};
+    const QStringList for_video{QStringLiteral("qt_multimedia_ved_hovedmenyen: nei"),
+                                QStringLiteral("qt_printsupport_ved_hovedmenyen: nei")};
     const QStringList feil = for_video + Uten_Video + Oppgavene + Uten_Video + QStringList{QStringLiteral("slutt: ja")};
     const Tilfelle tilfeller[] = {
         {"FFmpeg-pluginen mangler", QString(), feil},

@@ -20,7 +20,7 @@
 #include "physics/flytur_data.h"
 #include "platform/mediekontroll.h"
 #include "platform/mediemotor.h"
-#include "platform/mediespiller.h"
+#include "platform/moduler.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
 #include "tests/support/testkontekst.h"
@@ -36,10 +36,10 @@ QString Ja_Nei(bool verdi) {
     return verdi ? QStringLiteral("ja") : QStringLiteral("nei");
 }
 
-// Whether Qt Multimedia is in the process.
-bool Qt_Multimedia_Lastet() {
+// Whether the library is in the process.
+bool Lastet(const char* bibliotek) {
     QFile kart(QStringLiteral("/proc/self/maps"));
-    return kart.open(QIODevice::ReadOnly) && kart.readAll().contains("libQt6Multimedia");
+    return kart.open(QIODevice::ReadOnly) && kart.readAll().contains(bibliotek);
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Velg_Mediemotor();
-    Sett_Videomodul(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SVEVELAB_VIDEOMODUL));
+    Sett_Modulfil(Modul::Video, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SVEVELAB_VIDEOMODUL));
+    Sett_Modulfil(Modul::Utskrift, QStringLiteral(SVEVELAB_UTSKRIFTSMODUL));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     Installer_Skrifter();
@@ -67,8 +68,10 @@ int main(int argc, char** argv) {
     frm_Bakgr_Innles& meny = kontekst.Hent<frm_Bakgr_Innles>();
     meny.show();
     QApplication::processEvents();
-    // The main menu is up without Qt Multimedia: it comes with the first video.
-    Skriv("qt_multimedia_ved_hovedmenyen", Ja_Nei(Qt_Multimedia_Lastet()));
+    // The main menu is up without Qt Multimedia and Qt Print Support: they
+    // come with the first video and the first print.
+    Skriv("qt_multimedia_ved_hovedmenyen", Ja_Nei(Lastet("libQt6Multimedia")));
+    Skriv("qt_printsupport_ved_hovedmenyen", Ja_Nei(Lastet("libQt6PrintSupport")));
 
     const auto Trykk_Video = [&] {
         const std::size_t for_ = plattform.Meldinger().size();
