@@ -1,17 +1,12 @@
 #include "platform/mediekontroll.h"
 
 #include <QDir>
-#include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QToolButton>
-#include <QUrl>
-#include <QVideoWidget>
 
 #include <algorithm>
 
@@ -20,95 +15,6 @@
 namespace svevelab {
 
 namespace {
-
-// Qt Multimedia's player with a video window of its own.
-class Qt_Mediespiller : public QObject, public Mediespiller {
-public:
-    Qt_Mediespiller() {
-        connect(&spiller_, &QMediaPlayer::mediaStatusChanged, this, [this] { Meld_Endring(); });
-        connect(&spiller_, &QMediaPlayer::playbackStateChanged, this, [this] { Meld_Endring(); });
-        connect(&spiller_, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString&) {
-                    // Qt's own text is English and technical; the pupil gets ours.
-                    feil_ = QStringLiteral("Videoen kan ikke spilles av.");
-                    Meld_Endring();
-                });
-    }
-
-    ~Qt_Mediespiller() override {
-        // A player the backend could not make has nothing to stop.
-        if (!spiller_.isAvailable()) return;
-        spiller_.stop();
-        spiller_.setVideoOutput(static_cast<QObject*>(nullptr));
-    }
-
-    bool Apne(const QString& filsti) override {
-        if (!spiller_.isAvailable()) return false;
-        vindu_ = std::make_unique<QVideoWidget>();
-        vindu_->setWindowTitle(QStringLiteral("Ballongflyging"));
-        vindu_->resize(384, 288);
-        vindu_->installEventFilter(this);
-        spiller_.setVideoOutput(vindu_.get());
-        feil_.clear();
-        if (!QFileInfo(filsti).isFile()) {
-            feil_ = QStringLiteral("Finner ikke videofilen %1").arg(QFileInfo(filsti).fileName());
-            return true;
-        }
-        spiller_.setSource(QUrl::fromLocalFile(QFileInfo(filsti).absoluteFilePath()));
-        return true;
-    }
-
-    void Spill() override {
-        if (!vindu_) return;
-        vindu_->show();
-        vindu_->raise();
-        spiller_.play();
-    }
-
-    void Pause() override { spiller_.pause(); }
-    void Stopp() override { spiller_.stop(); }
-
-    void Lukk() override {
-        spiller_.stop();
-        spiller_.setSource(QUrl());
-        spiller_.setVideoOutput(static_cast<QObject*>(nullptr));
-        vindu_.reset();
-    }
-
-    bool Kan_Spille() const override {
-        if (!feil_.isEmpty()) return false;
-        switch (spiller_.mediaStatus()) {
-            case QMediaPlayer::LoadedMedia:
-            case QMediaPlayer::BufferingMedia:
-            case QMediaPlayer::BufferedMedia:
-            case QMediaPlayer::EndOfMedia:
-                return true;
-            default:
-                return false;
-        }
-    }
-
-    bool Spiller() const override { return spiller_.playbackState() == QMediaPlayer::PlayingState; }
-    QString Feiltekst() const override { return feil_; }
-
-    QWidget* Videovindu() const { return vindu_.get(); }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
-        // Closing the picture window stops the film; the strip stays open.
-        if (objekt == vindu_.get() && hendelse->type() == QEvent::Close) spiller_.stop();
-        return false;
-    }
-
-private:
-    void Meld_Endring() {
-        if (Endret) Endret();
-    }
-
-    QMediaPlayer spiller_;
-    std::unique_ptr<QVideoWidget> vindu_;
-    QString feil_;
-};
 
 Mediespillerfabrikk& Fabrikk() {
     static Mediespillerfabrikk fabrikk;
@@ -158,7 +64,7 @@ void Sett_Mediespillerfabrikk(Mediespillerfabrikk fabrikk) {
 std::unique_ptr<Mediespiller> Lag_Mediespiller() {
     if (Fabrikk()) return Fabrikk()();
     if (!Mediemotor_Tilgjengelig()) return nullptr;
-    return std::make_unique<Qt_Mediespiller>();
+    return Lag_Qt_Mediespiller();
 }
 
 Mediekontroll::Mediekontroll(QWidget* forelder) : QWidget(forelder) {
@@ -260,8 +166,7 @@ Mediekontroll::Modus Mediekontroll::Mode() const {
 }
 
 void Mediekontroll::Plasser_Videovindu() {
-    auto* qt = dynamic_cast<Qt_Mediespiller*>(spiller_.get());
-    QWidget* vindu = qt ? qt->Videovindu() : nullptr;
+    QWidget* vindu = spiller_->Videovindu();
     if (!vindu || vindu->isVisible()) return;
     // Above the window that holds the strip, centred on it.
     const QRect eier = window()->frameGeometry();

@@ -11,35 +11,12 @@
 #include <functional>
 #include <memory>
 
+#include "platform/mediespiller.h"
+
 class QLabel;
 class QToolButton;
 
 namespace svevelab {
-
-// The player behind a strip.
-class Mediespiller {
-public:
-    virtual ~Mediespiller() = default;
-
-    // Opens the file; false when the media component fails. A missing or
-    // unreadable file is not a failure of the component: the player opens
-    // and reports that it cannot play.
-    virtual bool Apne(const QString& filsti) = 0;
-    virtual void Spill() = 0;
-    virtual void Pause() = 0;
-    virtual void Stopp() = 0;  // stops and winds back to the start
-    virtual void Lukk() = 0;
-
-    virtual bool Kan_Spille() const = 0;
-    virtual bool Spiller() const = 0;
-    // Why the open file cannot be played, short and as the pupil reads it;
-    // empty when it can be played or is still loading.
-    virtual QString Feiltekst() const = 0;
-
-    // Set by the strip: called when the player changes state on its own
-    // (the video ends, loading finishes or fails, its window is closed).
-    std::function<void()> Endret;
-};
 
 // Makes the player for each strip that opens a device; nullptr when the
 // media component is missing.

@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -23,6 +21,7 @@
 #include <cstdlib>
 
 #include "platform/apner.h"
+#include "platform/moduler.h"
 #include "platform/skrift.h"
 #include "platform/vent.h"
 
@@ -192,18 +191,12 @@ QRect Qt_Plattform::Skjerm() {
 }
 
 bool Qt_Plattform::Skriv_Ut(const QImage& bilde) {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || bilde.isNull()) return false;
-    QPrinter skriver(info, QPrinter::HighResolution);
-    QPainter maler;
-    if (!maler.begin(&skriver)) return false;
-    // The whole image, as large as the page allows, centred at the top.
-    const QRect side = maler.viewport();
-    const QSize storrelse = bilde.size().scaled(side.size(), Qt::KeepAspectRatio);
-    const QRect mal(side.left() + (side.width() - storrelse.width()) / 2, side.top(),
-                    storrelse.width(), storrelse.height());
-    maler.drawImage(mal, bilde);
-    return maler.end();
+    if (bilde.isNull()) return false;
+    // Printing lives in a module of its own, loaded at the first print; a
+    // missing module is a print that failed.
+    using Skriv_Ut_Funksjon = bool (*)(const QImage*);
+    auto skriv = reinterpret_cast<Skriv_Ut_Funksjon>(Modulinngang(Modul::Utskrift, "svevelab_skriv_ut"));
+    return skriv && skriv(&bilde);
 }
 
 bool Qt_Plattform::Apne_Dokument(const QString& filsti) {

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <memory>
 
 #include "platform/skjermforhold.h"
 
@@ -51,22 +52,28 @@ std::optional<QImage> Hent_Lagret_Bilde(const QString& navn, QSize logisk, qreal
     const QString mappe = Bildelager_Mappe();
     if (mappe.isEmpty() || logisk.isEmpty() || forhold <= 0) return std::nullopt;
     const QSize storrelse = Enhetsstorrelse(QSizeF(logisk), forhold);
-    QFile fil(Filsti(mappe, navn, logisk, forhold));
-    if (!fil.open(QIODevice::ReadOnly)) return std::nullopt;
+    auto fil = std::make_unique<QFile>(Filsti(mappe, navn, logisk, forhold));
+    if (!fil->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
     Hode hode{};
     const qint64 piksler = qint64(storrelse.width()) * storrelse.height() * 4;
-    if (fil.size() != qint64(sizeof hode) + piksler) return std::nullopt;
-    if (fil.read(reinterpret_cast<char*>(&hode), sizeof hode) != qint64(sizeof hode)) return std::nullopt;
+    if (fil->size() != qint64(sizeof hode) + piksler) return std::nullopt;
+    if (fil->read(reinterpret_cast<char*>(&hode), sizeof hode) != qint64(sizeof hode)) return std::nullopt;
     if (std::memcmp(hode.merke, Merke, sizeof Merke) != 0 || hode.bredde != storrelse.width() ||
         hode.hoyde != storrelse.height() ||
         QByteArray(hode.fingeravtrykk, sizeof hode.fingeravtrykk) != Fingeravtrykk(svg))
         return std::nullopt;
-    QImage bilde(storrelse, QImage::Format_ARGB32_Premultiplied);
+    // The pixels stay in the file, mapped: nothing is copied, and a page is
+    // read only when the picture is first drawn. The mapping is private (a
+    // change to the picture changes a copy of the page, never the file) and
+    // lives as long as the image; the file is only ever replaced whole
+    // (Lagre_Bilde), never changed in place, so the pixels stay as kept.
+    uchar* data = fil->map(sizeof hode, piksler, QFileDevice::MapPrivateOption);
+    if (!data) return std::nullopt;
+    QImage bilde(
+        data, storrelse.width(), storrelse.height(), qsizetype(storrelse.width()) * 4,
+        QImage::Format_ARGB32_Premultiplied, [](void* kilde) { delete static_cast<QFile*>(kilde); }, fil.get());
     if (bilde.isNull()) return std::nullopt;
-    for (int y = 0; y < bilde.height(); ++y) {
-        const qint64 rad = qint64(bilde.width()) * 4;
-        if (fil.read(reinterpret_cast<char*>(bilde.scanLine(y)), rad) != rad) return std::nullopt;
-    }
+    fil.release();  // now the image's
     bilde.setDevicePixelRatio(forhold);
     return bilde;
 }

@@ -1,8 +1,9 @@
 // Pictures drawn from SVG, kept between runs in the user's cache folder, so
 // that the windows of the first screens do not draw them again at every
 // start. A picture is found again only for the same name, the same logical
-// size and device pixel ratio, the same SVG text and the same Qt (whose
-// renderer drew it); anything else draws afresh. A cache that cannot be read
+// size and device pixel ratio, the same SVG and the same Qt (whose renderer
+// drew it); anything else draws afresh. The SVG is given as the bytes that
+// identify it: its text, or the text as the program stores it (packed). A cache that cannot be read
 // or written is no error.
 #pragma once
 

@@ -3,6 +3,7 @@
 // any size and any screen scale.
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -17,6 +18,11 @@ namespace svevelab {
 // pixels and carries the ratio. A picture that is missing or unreadable
 // gives a transparent pixmap.
 QPixmap Ressursbilde(const QString& navn, QSize storrelse, qreal forhold);
+
+// The bytes of ":/bilder/<navn>" as the program holds them (packed or not):
+// what the picture is known by among the kept pictures. Empty when there is
+// no such picture.
+QByteArray Ressursbilde_Kjennetegn(const QString& navn);
 
 // The same, at the ratio the widget is shown at.
 QPixmap Ressursbilde(const QString& navn, QSize storrelse, const QWidget* for_widget);

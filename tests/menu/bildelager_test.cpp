@@ -58,6 +58,32 @@ TEST_F(Bildelager, Et_lagret_bilde_kommer_tilbake_som_det_ble_tegnet) {
     EXPECT_EQ(Filer().size(), 3) << "one file per ratio";
 }
 
+// A picture read back keeps its pixels whatever happens to its file
+// afterwards: drawing on it never reaches the file, and a file replaced by
+// a newer drawing leaves the picture already read as it was.
+TEST_F(Bildelager, Et_lest_bilde_og_filen_det_kom_fra_pavirker_ikke_hverandre) {
+    const QImage rod = Tegn(Svg("red"), QSize(20, 20));
+    const QImage bla = Tegn(Svg("blue"), QSize(20, 20));
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"), rod);
+    std::optional<QImage> lest = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"));
+    ASSERT_TRUE(lest.has_value());
+
+    {
+        QPainter maler(&*lest);
+        maler.fillRect(QRect(0, 0, 20, 20), Qt::green);
+    }
+    EXPECT_EQ(lest->pixelColor(10, 10), QColor(Qt::green));
+    const std::optional<QImage> igjen = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"));
+    ASSERT_TRUE(igjen.has_value());
+    EXPECT_EQ(*igjen, rod) << "drawing on the picture changed its file";
+
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"), bla);
+    EXPECT_EQ(*igjen, rod) << "the picture read before changed with its file";
+    const std::optional<QImage> ny = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"));
+    ASSERT_TRUE(ny.has_value());
+    EXPECT_EQ(*ny, bla);
+}
+
 TEST_F(Bildelager, Noe_annet_enn_det_som_ble_lagret_tegnes_pa_nytt) {
     Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red"), Tegn(Svg("red"), QSize(20, 20)));
     EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("blue"))) << "the SVG changed";
@@ -109,7 +135,8 @@ TEST_F(Bildelager, Ressursbildet_er_det_samme_fra_tegning_og_fra_lageret) {
         const QPixmap forste = Ressursbilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold);
         EXPECT_EQ(forste.devicePixelRatio(), forhold);
         EXPECT_EQ(forste.toImage(), Tegn(svg, storrelse, forhold).convertToFormat(forste.toImage().format()));
-        ASSERT_TRUE(Hent_Lagret_Bilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold, svg))
+        ASSERT_TRUE(Hent_Lagret_Bilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold,
+                                      Ressursbilde_Kjennetegn(QStringLiteral("knapp_starte.svg"))))
             << "kept at the first drawing";
         const QPixmap lagret = Ressursbilde(QStringLiteral("knapp_starte.svg"), storrelse, forhold);
         EXPECT_EQ(lagret.devicePixelRatio(), forhold);
@@ -131,6 +158,30 @@ TEST_F(Bildelager, Et_bilde_som_mangler_blir_gjennomsiktig_og_lagres_ikke) {
     EXPECT_EQ(bilde.size(), QSize(8, 8));
     EXPECT_EQ(bilde.pixelColor(4, 4).alpha(), 0);
     EXPECT_TRUE(Filer().isEmpty());
+}
+
+// The program's icon is drawn from the kept pictures, without Qt's SVG icon
+// engine, yet looks as that engine draws the SVG: at each size a window
+// system asks for, square or not, normal and greyed, the first time
+// (drawn) and the second (read back).
+TEST_F(Bildelager, Programikonet_er_som_svg_ikonet_i_hver_storrelse) {
+    const QIcon svg_ikon(QStringLiteral(":/bilder/ikon.svg"));
+    const QIcon ikon = Programikon();
+    const QSize storrelser[] = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {40, 24}, {20, 36}};
+    for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled}) {
+        for (const QSize& storrelse : storrelser) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 modus %3").arg(storrelse.width()).arg(storrelse.height()).arg(modus).toStdString());
+            const QImage ventet = svg_ikon.pixmap(storrelse, modus).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_FALSE(ventet.isNull());
+            EXPECT_EQ(ikon.actualSize(storrelse, modus), svg_ikon.actualSize(storrelse, modus));
+            for (const char* gang : {"tegnet", "lest tilbake"}) {
+                SCOPED_TRACE(gang);
+                const QImage bilde = ikon.pixmap(storrelse, modus).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                EXPECT_EQ(bilde, ventet);
+            }
+        }
+    }
+    EXPECT_TRUE(Filer().contains(QStringLiteral("ikon.svg-16x16@1.bilde"))) << Filer().join(' ').toStdString();
 }
 
 }  // namespace

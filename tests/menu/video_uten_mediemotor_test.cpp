@@ -1,10 +1,12 @@
-// The video button on machines whose FFmpeg media backend is missing or
-// broken. Each case runs the program as far as its main menu in a process of
-// its own (hjelper/videoprove), with the Qt Multimedia plugins of one folder:
-// the machine's own without the FFmpeg backend, with a stand-in for it that
-// cannot be loaded or that is no media plugin, and with the real one. Qt
-// would end such a process at the first player; the pupil must get the
-// message instead, and the main menu must go on working.
+// The video button on machines whose FFmpeg media backend or whose video
+// module is missing or broken. Each case runs the program as far as its main
+// menu in a process of its own (hjelper/videoprove), with the Qt Multimedia
+// plugins of one folder: the machine's own without the FFmpeg backend, with a
+// stand-in for it that cannot be loaded or that is no media plugin, and with
+// the real one; and with the real backend but a video module that is not
+// there, cannot be loaded or has no player to give. Qt would end such a
+// process at the first player; the pupil must get the message instead, and
+// the main menu must go on working.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -76,14 +78,20 @@ TEST(VideoUtenMediemotor, MeldingIkkeKrasjOgHovedmenyenVirkerVidere) {
         const char* navn;
         QString ffmpeg_plugin;
         QStringList ventet;
+        QString videomodul = QString();  // empty: this build's
     };
-    const QStringList feil = Uten_Video + Oppgavene + Uten_Video + QStringList{QStringLiteral("slutt: ja")};
+    const QStringList for_video{QStringLiteral("qt_multimedia_ved_hovedmenyen: nei"),
+                                QStringLiteral("qt_printsupport_ved_hovedmenyen: nei")};
+    const QStringList feil = for_video + Uten_Video + Oppgavene + Uten_Video + QStringList{QStringLiteral("slutt: ja")};
     const Tilfelle tilfeller[] = {
         {"FFmpeg-pluginen mangler", QString(), feil},
         {"pluginen lastes ikke", QStringLiteral(MEDIEPLUGIN_LASTES_IKKE), feil},
         {"pluginen er ingen medieplugin", QStringLiteral(MEDIEPLUGIN_FEIL_KLASSE), feil},
         {"den ekte pluginen", Systemets_FFmpeg_Plugin(),
-         Med_Video + Oppgavene + Med_Video + QStringList{QStringLiteral("slutt: ja")}},
+         for_video + Med_Video + Oppgavene + Med_Video + QStringList{QStringLiteral("slutt: ja")}},
+        {"videomodulen mangler", Systemets_FFmpeg_Plugin(), feil, QStringLiteral("/finnes/ikke/svevelab-video.so")},
+        {"videomodulen lastes ikke", Systemets_FFmpeg_Plugin(), feil, QStringLiteral(MEDIEPLUGIN_LASTES_IKKE)},
+        {"videomodulen har ingen spiller", Systemets_FFmpeg_Plugin(), feil, QStringLiteral(MEDIEPLUGIN_FEIL_KLASSE)},
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.navn);
@@ -98,7 +106,9 @@ TEST(VideoUtenMediemotor, MeldingIkkeKrasjOgHovedmenyenVirkerVidere) {
         miljo.insert(QStringLiteral("XDG_DATA_HOME"), mappe.filePath(QStringLiteral("data")));
         miljo.insert(QStringLiteral("XDG_CACHE_HOME"), mappe.filePath(QStringLiteral("cache")));
         prove.setProcessEnvironment(miljo);
-        prove.start(QStringLiteral(VIDEOPROVE), {mappe.filePath(QStringLiteral("plugins"))});
+        QStringList argumenter{mappe.filePath(QStringLiteral("plugins"))};
+        if (!t.videomodul.isEmpty()) argumenter << t.videomodul;
+        prove.start(QStringLiteral(VIDEOPROVE), argumenter);
         ASSERT_TRUE(prove.waitForFinished(60000));
         const QString feilutskrift = QString::fromUtf8(prove.readAllStandardError());
         EXPECT_EQ(prove.exitStatus(), QProcess::NormalExit) << feilutskrift.toStdString();

@@ -12,9 +12,12 @@ trap 'rm -rf "$ut"' EXIT
 deb=$("$kilde/scripts/lag_deb" "$bygg" "$ut")
 feil=0
 
-# Every file and directory with its mode and owner, and nothing else.
+# Every file and directory with its mode and owner, and nothing else. The
+# list names the multiarch folder of the machine as @MULTIARCH@.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+sed "s|@MULTIARCH@|$multiarch|g" "$forventet" | LC_ALL=C sort > "$ut/forventet"
 dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | LC_ALL=C sort > "$ut/filliste"
-if ! diff -u "$forventet" "$ut/filliste"; then
+if ! diff -u "$ut/forventet" "$ut/filliste"; then
     echo "FEIL: fillista er ikke som forventet" >&2
     feil=1
 fi
@@ -27,7 +30,7 @@ esac
 # Dependencies come from the binaries: Qt's widgets and the C library at
 # least; and the documents open through xdg-open.
 avhengigheter=$(dpkg-deb -f "$deb" Depends)
-for bibliotek in libc6 libstdc++6 libqt6widgets6 libqt6svg6 libqt6multimedia6 xdg-utils; do
+for bibliotek in libc6 libstdc++6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6printsupport6 xdg-utils; do
     if ! grep -q "\b$bibliotek\b" <<<"$avhengigheter"; then
         echo "FEIL: Depends mangler $bibliotek: $avhengigheter" >&2
         feil=1
@@ -40,8 +43,10 @@ grep -qx 'Categories=Education;Science;Physics;' "$ut/rot/usr/share/applications
     echo "FEIL: kategoriene i menyoppføringen" >&2; feil=1; }
 appstreamcli validate --no-net "$ut/rot/usr/share/metainfo/no.svevelab.Svevelab.metainfo.xml" || feil=1
 
-# The installed program finds its film and helper where it looks for them.
+# The installed program finds its film, helper and modules where it looks
+# for them.
 for sti in usr/share/svevelab/Ballongflyging.AVI usr/libexec/svevelab/svevelab-poengtavle \
+           "usr/lib/$multiarch/svevelab/svevelab-video.so" "usr/lib/$multiarch/svevelab/svevelab-utskrift.so" \
            usr/share/icons/hicolor/256x256/apps/svevelab.png; do
     [ -s "$ut/rot/$sti" ] || { echo "FEIL: $sti mangler eller er tom" >&2; feil=1; }
 done

@@ -1,6 +1,6 @@
-// main() of every GUI test: the program's media backend, an offscreen
-// QApplication with the program's fonts, and a fresh test platform for every
-// test.
+// main() of every GUI test: the program's media backend and the modules of
+// this build, an offscreen QApplication with the program's fonts, and a
+// fresh test platform for every test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/mediemotor.h"
+#include "platform/moduler.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     svevelab::Velg_Mediemotor();
+    svevelab::Sett_Modulfil(svevelab::Modul::Video, QStringLiteral(SVEVELAB_VIDEOMODUL));
+    svevelab::Sett_Modulfil(svevelab::Modul::Utskrift, QStringLiteral(SVEVELAB_UTSKRIFTSMODUL));
     // The pictures the windows keep between runs go to a cache of the test
     // run's own, never to the user's.
     QTemporaryDir cache;

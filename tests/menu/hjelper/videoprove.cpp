@@ -1,12 +1,14 @@
 // videoprove: the program as far as its main menu, in a process of its own,
-// on a machine whose Qt Multimedia plugins are those of one folder. The pupil
+// on a machine whose Qt Multimedia plugins are those of one folder, with the
+// video module of this build or the given file in its place. The pupil
 // presses "Video", then "Oppgaver" (and "OK" in it), then "Video" once more;
 // what the pupil got is written to stdout, one "key: value" line each.
 // A process of its own because Qt chooses its media backend once per
 // process, and because a backend Qt cannot load ends the process.
 //
-//   videoprove PLUGINMAPPE
+//   videoprove PLUGINMAPPE [VIDEOMODUL]
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 #include "physics/flytur_data.h"
 #include "platform/mediekontroll.h"
 #include "platform/mediemotor.h"
+#include "platform/moduler.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
 #include "tests/support/testkontekst.h"
@@ -33,16 +36,24 @@ QString Ja_Nei(bool verdi) {
     return verdi ? QStringLiteral("ja") : QStringLiteral("nei");
 }
 
+// Whether the library is in the process.
+bool Lastet(const char* bibliotek) {
+    QFile kart(QStringLiteral("/proc/self/maps"));
+    return kart.open(QIODevice::ReadOnly) && kart.readAll().contains(bibliotek);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace svevelab;
-    if (argc != 2) {
-        std::fprintf(stderr, "bruk: videoprove PLUGINMAPPE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "bruk: videoprove PLUGINMAPPE [VIDEOMODUL]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Velg_Mediemotor();
+    Sett_Modulfil(Modul::Video, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SVEVELAB_VIDEOMODUL));
+    Sett_Modulfil(Modul::Utskrift, QStringLiteral(SVEVELAB_UTSKRIFTSMODUL));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     Installer_Skrifter();
@@ -56,6 +67,11 @@ int main(int argc, char** argv) {
     Testkontekst kontekst(data);
     frm_Bakgr_Innles& meny = kontekst.Hent<frm_Bakgr_Innles>();
     meny.show();
+    QApplication::processEvents();
+    // The main menu is up without Qt Multimedia and Qt Print Support: they
+    // come with the first video and the first print.
+    Skriv("qt_multimedia_ved_hovedmenyen", Ja_Nei(Lastet("libQt6Multimedia")));
+    Skriv("qt_printsupport_ved_hovedmenyen", Ja_Nei(Lastet("libQt6PrintSupport")));
 
     const auto Trykk_Video = [&] {
         const std::size_t for_ = plattform.Meldinger().size();
