@@ -247,6 +247,8 @@ private:
 
     Ballongsprite sprite_;
     QImage landskap_;
+    // The dial drawing's revision right after Lag_Skala drew the scale.
+    std::uint64_t skive_med_skala_ = UINT64_MAX;
     QPushButton* standardknapp_ = nullptr;
     Flyvindustilstand tilstand_ = Flyvindustilstand::Planlegging;
 };

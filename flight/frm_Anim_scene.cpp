@@ -2,6 +2,9 @@
 // trail, and the wind arrows.
 #include <QPainter>
 
+#include <cstring>
+#include <utility>
+
 #include "flight/frm_Anim.h"
 #include "physics/atmosfaere.h"
 #include "platform/skjermforhold.h"
@@ -12,6 +15,28 @@ namespace {
 
 // Arrows over the mountain in the picture: never shown.
 bool Skjult_Pil(int i) { return i == 12 || i == 24 || i == 25 || i == 26; }
+
+// The device pixels of `kilde` from `plass` on, as many as `storrelse`,
+// into `mal`; black where they fall outside `kilde`. `mal` keeps its memory
+// from one call to the next when size, format and ratio already fit.
+void Kopier_Ut(const QImage& kilde, QPoint plass, QSize storrelse, QImage& mal) {
+    if (mal.size() != storrelse || mal.format() != kilde.format() ||
+        mal.devicePixelRatio() != kilde.devicePixelRatio()) {
+        mal = QImage(storrelse, kilde.format());
+        mal.setDevicePixelRatio(kilde.devicePixelRatio());
+    }
+    if (kilde.depth() != 32) {
+        mal = kilde.copy(QRect(plass, storrelse));
+        return;
+    }
+    const QRect felles = QRect(plass, storrelse) & kilde.rect();
+    if (felles.size() != storrelse) mal.fill(0);
+    if (felles.isEmpty()) return;
+    const std::size_t rad = static_cast<std::size_t>(felles.width()) * 4;
+    for (int y = felles.top(); y <= felles.bottom(); ++y)
+        std::memcpy(mal.scanLine(y - plass.y()) + (felles.left() - plass.x()) * 4,
+                    kilde.constScanLine(y) + felles.left() * 4, rad);
+}
 
 }  // namespace
 
@@ -51,9 +76,9 @@ void frm_Anim::Tegn_Ballong() {
 void frm_Anim::Lagre_Under_Ballong() {
     // What lies under the sprite, before it is drawn; outside the scene the
     // saved pixels are black and are clipped away again on restore.
-    const QImage& scene = pic_Ocean->Tegning();
+    const QImage& scene = std::as_const(*pic_Ocean).Tegning();
     const QSize lagring = Enhetsstorrelse(QSizeF(Lagring_Bredde, Lagring_Hoyde), scene.devicePixelRatio());
-    pic_Save->Tegning() = scene.copy(QRect(Ballong_Enhetsplass(), lagring));
+    Kopier_Ut(scene, Ballong_Enhetsplass(), lagring, pic_Save->Tegning());
 }
 
 void frm_Anim::Fjern_Ballong() {

@@ -116,6 +116,7 @@ void Bildeboks::resizeEvent(QResizeEvent*) {
             maler.drawImage(0, 0, tegning_);
         }
         tegning_ = ny;
+        ++revisjon_;
     }
     if (pikselskala_) Pikselskala();
 }
@@ -141,6 +142,7 @@ void Bildeboks::PSet(float x, float y) {
                static_cast<int>(std::floor(p.y() - (b - 1) / 2.0)), b, b);
     QPainter maler(&tegning_);
     maler.fillRect(rute, ForeColor);
+    ++revisjon_;
     update(rute.translated(Kantbredde(), Kantbredde()));
 }
 
@@ -159,6 +161,7 @@ void Bildeboks::Line(float x1, float y1, float x2, float y2) {
     // Pixel centres, so that a one-pixel line covers whole pixels.
     maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
                    QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    ++revisjon_;
     Oppdater_Skala(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
@@ -173,6 +176,7 @@ void Bildeboks::Fyll(float x1, float y1, float x2, float y2, const QColor& farge
     QPainter maler(&tegning_);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
     maler.fillRect(r, farge);
+    ++revisjon_;
     update(r.translated(Kantbredde(), Kantbredde()));
 }
 
@@ -189,13 +193,17 @@ void Bildeboks::Bue(float x, float y, float r, double vinkel1, double vinkel2, c
     QPen penn(farge, std::max(DrawWidth, 1));
     penn.setCapStyle(Qt::FlatCap);
     maler.setPen(penn);
-    maler.drawArc(QRectF(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp), static_cast<int>(std::lround(start * 16)),
-                  static_cast<int>(std::lround(spenn * 16)));
-    update();
+    const QRectF ramme(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp);
+    maler.drawArc(ramme, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(spenn * 16)));
+    ++revisjon_;
+    // The whole circle bounds the arc, pen and smoothing included.
+    const int rom = std::max(DrawWidth, 1) + 2;
+    update(ramme.toAlignedRect().adjusted(-rom, -rom, rom, rom).translated(Kantbredde(), Kantbredde()));
 }
 
 void Bildeboks::Tom_Tegning() {
     tegning_.fill(Qt::transparent);
+    ++revisjon_;
     update();
 }
 
@@ -237,8 +245,10 @@ void Bildeboks::Tegn_Figur(QPainter& maler, const Figurkontroll& figur) const {
 }
 
 void Bildeboks::paintEvent(QPaintEvent* hendelse) {
+    // The painter of a paint event is already limited to the exposed region:
+    // everything below may draw the whole box, and only that region changes.
+    const QRegion& utsatt = hendelse->region();
     QPainter maler(this);
-    maler.setClipRegion(hendelse->region());
     QRect ute = rect();
     int k = Kantbredde();
     if (kant_ == Kantstil::Enkel) {
@@ -254,7 +264,7 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
         maler.fillRect(QRect(ute.width() - 2, 1, 1, ute.height() - 2), QColor(212, 208, 200));
     }
     QRect indre(k, k, Indre().width(), Indre().height());
-    maler.setClipRect(indre, Qt::IntersectClip);
+    if (k > 0) maler.setClipRect(indre, Qt::IntersectClip);
     maler.translate(k, k);
     maler.fillRect(QRect(QPoint(0, 0), indre.size()), BackColor);
     if (!bilde_.isNull()) maler.drawImage(0, 0, bilde_);
@@ -263,8 +273,20 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
     maler.drawImage(0, 0, tegning_);
     for (const Figurkontroll* figur : figurer_)
         if (!figur->Under_Tegning) Tegn_Figur(maler, *figur);
+    // Only the lines that reach into the exposed region: when the balloon
+    // moves, one small patch of the scene is repainted under sixty arrows.
+    bool kantutjevning = false;
     for (const Linjekontroll* linje : linjer_) {
         if (!linje->Visible()) continue;
+        const QPointF a = Til_Piksler(linje->X1, linje->Y1);
+        const QPointF b = Til_Piksler(linje->X2, linje->Y2);
+        const QLineF strek(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                           QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+        // The pen's half width and the smoothing's pixel on every side.
+        const double rom = linje->BorderWidth + 2;
+        const QRect omfang =
+            QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom).toAlignedRect().translated(k, k);
+        if (!utsatt.intersects(omfang)) continue;
         QPen penn(linje->BorderColor, linje->BorderWidth);
         penn.setCapStyle(Qt::FlatCap);
         if (linje->BorderStyle == Strekstil::Prikket) {
@@ -272,11 +294,14 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
             penn.setDashPattern({1.0, 2.0});
         }
         maler.setPen(penn);
-        maler.setRenderHint(QPainter::Antialiasing, linje->X1 != linje->X2 && linje->Y1 != linje->Y2);
-        QPointF a = Til_Piksler(linje->X1, linje->Y1);
-        QPointF b = Til_Piksler(linje->X2, linje->Y2);
-        maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-                       QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+        // Smoothing only for slanted lines; switching it costs, so only on a
+        // change.
+        const bool skra = linje->X1 != linje->X2 && linje->Y1 != linje->Y2;
+        if (skra != kantutjevning) {
+            maler.setRenderHint(QPainter::Antialiasing, skra);
+            kantutjevning = skra;
+        }
+        maler.drawLine(strek);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace svevelab {
@@ -91,8 +92,15 @@ public:
     // What has been drawn, covering the inside of the box at the screen's
     // device pixel ratio (which it carries); transparent where nothing is
     // drawn.
-    QImage& Tegning() { return tegning_; }
+    // Anyone who may draw on it through this counts as drawing (Revisjon).
+    QImage& Tegning() {
+        ++revisjon_;
+        return tegning_;
+    }
     const QImage& Tegning() const { return tegning_; }
+    // Changes whenever the drawing may have changed: a picture drawn onto it
+    // once is still there, untouched, while this stays the same.
+    std::uint64_t Revisjon() const { return revisjon_; }
 
     // The inside of the box (what the scale spans), in pixels.
     QSize Indre() const;
@@ -146,6 +154,7 @@ private:
     bool pikselskala_ = true;
     std::vector<Linjekontroll*> linjer_;
     std::vector<Figurkontroll*> figurer_;
+    std::uint64_t revisjon_ = 0;
 };
 
 // An image control: shows a picture, either at its own size (the control
