@@ -2,9 +2,9 @@
 // trail, and the wind arrows.
 #include <QPainter>
 
-#include <cstring>
 #include <utility>
 
+#include "flight/enhetspiksler.h"
 #include "flight/frm_Anim.h"
 #include "physics/atmosfaere.h"
 #include "platform/skjermforhold.h"
@@ -15,28 +15,6 @@ namespace {
 
 // Arrows over the mountain in the picture: never shown.
 bool Skjult_Pil(int i) { return i == 12 || i == 24 || i == 25 || i == 26; }
-
-// The device pixels of `kilde` from `plass` on, as many as `storrelse`,
-// into `mal`; black where they fall outside `kilde`. `mal` keeps its memory
-// from one call to the next when size, format and ratio already fit.
-void Kopier_Ut(const QImage& kilde, QPoint plass, QSize storrelse, QImage& mal) {
-    if (mal.size() != storrelse || mal.format() != kilde.format() ||
-        mal.devicePixelRatio() != kilde.devicePixelRatio()) {
-        mal = QImage(storrelse, kilde.format());
-        mal.setDevicePixelRatio(kilde.devicePixelRatio());
-    }
-    if (kilde.depth() != 32) {
-        mal = kilde.copy(QRect(plass, storrelse));
-        return;
-    }
-    const QRect felles = QRect(plass, storrelse) & kilde.rect();
-    if (felles.size() != storrelse) mal.fill(0);
-    if (felles.isEmpty()) return;
-    const std::size_t rad = static_cast<std::size_t>(felles.width()) * 4;
-    for (int y = felles.top(); y <= felles.bottom(); ++y)
-        std::memcpy(mal.scanLine(y - plass.y()) + (felles.left() - plass.x()) * 4,
-                    kilde.constScanLine(y) + felles.left() * 4, rad);
-}
 
 }  // namespace
 
@@ -68,9 +46,9 @@ QPoint frm_Anim::Ballong_Enhetsplass() const {
 void frm_Anim::Tegn_Ballong() {
     QImage& scene = pic_Ocean->Tegning();
     const QPoint plass = Ballong_Enhetsplass();
-    Legg_Pa_Piksler(scene, plass, pic_Mask->Bilde(), QPainter::RasterOp_SourceAndDestination);
-    Legg_Pa_Piksler(scene, plass, pic_Fish->Bilde(), QPainter::RasterOp_SourceOrDestination);
-    pic_Ocean->Oppdater_Skala(QRectF(QPointF(data.Ballong_X, data.Ballong_Y), QSizeF(Sprite_Bredde, Sprite_Hoyde)));
+    Legg_Pa_Enhetspiksler(scene, plass, pic_Mask->Bilde(), Pikseloperasjon::Og);
+    Legg_Pa_Enhetspiksler(scene, plass, pic_Fish->Bilde(), Pikseloperasjon::Eller);
+    pic_Ocean->Oppdater_Enheter(QRect(plass, pic_Mask->Bilde().size()));
 }
 
 void frm_Anim::Lagre_Under_Ballong() {
@@ -82,9 +60,14 @@ void frm_Anim::Lagre_Under_Ballong() {
 }
 
 void frm_Anim::Fjern_Ballong() {
-    Legg_Pa_Piksler(pic_Ocean->Tegning(), Ballong_Enhetsplass(), pic_Save->Tegning(),
-                    QPainter::CompositionMode_Source);
-    pic_Ocean->Oppdater_Skala(QRectF(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde));
+    // The saved patch is larger than the sprite; only what the restore
+    // really changes, the sprite as a rule, is repainted.
+    QImage& scene = pic_Ocean->Tegning();
+    const QImage& lagret = std::as_const(*pic_Save).Tegning();
+    const QPoint plass = Ballong_Enhetsplass();
+    under_ballongen_.Husk(scene, QRect(plass, lagret.size()));
+    Legg_Pa_Enhetspiksler(scene, plass, lagret, Pikseloperasjon::Kopi);
+    pic_Ocean->Oppdater_Enheter(under_ballongen_.Endret(scene));
 }
 
 void frm_Anim::Plasser_Ballong() {

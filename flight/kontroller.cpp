@@ -133,6 +133,18 @@ void Bildeboks::Oppdater_Skala(const QRectF& omrade) {
     update(Pikselrekt(omrade, 4));
 }
 
+void Bildeboks::Oppdater_Enheter(const QRect& enhetsrekt) {
+    if (enhetsrekt.isEmpty()) return;
+    const qreal forhold = tegning_.devicePixelRatio();
+    // Outwards to whole logical pixels, and one more on every side: at a
+    // fractional ratio the repaint is rounded to device pixels again.
+    const QRect logisk = QRectF(enhetsrekt.x() / forhold, enhetsrekt.y() / forhold, enhetsrekt.width() / forhold,
+                                enhetsrekt.height() / forhold)
+                             .toAlignedRect();
+    const int k = Kantbredde();
+    update(logisk.adjusted(-1, -1, 1, 1).translated(k, k));
+}
+
 void Bildeboks::PSet(float x, float y) {
     if (tegning_.isNull()) return;
     QPointF p = Til_Piksler(x, y);
@@ -159,10 +171,18 @@ void Bildeboks::Line(float x1, float y1, float x2, float y2) {
     QPointF a = Til_Piksler(x1, y1);
     QPointF b = Til_Piksler(x2, y2);
     // Pixel centres, so that a one-pixel line covers whole pixels.
-    maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-                   QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    const QLineF strek(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                       QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    // A line drawn again over itself, as the map's trail is on every tick,
+    // changes only its new part: only that is repainted.
+    const double rom = penn.widthF() + 2;
+    const qreal forhold = tegning_.devicePixelRatio();
+    const QRectF omfang = QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+    for_linje_.Husk(tegning_, QRectF(omfang.topLeft() * forhold, omfang.size() * forhold).toAlignedRect());
+    maler.drawLine(strek);
+    maler.end();
     ++revisjon_;
-    Oppdater_Skala(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    Oppdater_Enheter(for_linje_.Endret(tegning_));
 }
 
 void Bildeboks::Fyll(float x1, float y1, float x2, float y2, const QColor& farge) {
@@ -251,9 +271,13 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
     QPainter maler(this);
     QRect ute = rect();
     int k = Kantbredde();
-    if (kant_ == Kantstil::Enkel) {
+    QRect indre(k, k, Indre().width(), Indre().height());
+    // The edge only when the region reaches it; inside, the region alone
+    // keeps the drawing off the edge.
+    const bool kant_utsatt = !indre.contains(utsatt.boundingRect());
+    if (kant_utsatt && kant_ == Kantstil::Enkel) {
         maler.fillRect(ute, Qt::black);
-    } else if (kant_ == Kantstil::Senket) {
+    } else if (kant_utsatt && kant_ == Kantstil::Senket) {
         // A sunken edge: dark above and to the left, light below and right.
         maler.fillRect(ute, QColor(255, 255, 255));
         maler.fillRect(QRect(0, 0, ute.width() - 1, 1), QColor(128, 128, 128));
@@ -263,8 +287,7 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
         maler.fillRect(QRect(1, ute.height() - 2, ute.width() - 2, 1), QColor(212, 208, 200));
         maler.fillRect(QRect(ute.width() - 2, 1, 1, ute.height() - 2), QColor(212, 208, 200));
     }
-    QRect indre(k, k, Indre().width(), Indre().height());
-    if (k > 0) maler.setClipRect(indre, Qt::IntersectClip);
+    if (k > 0 && kant_utsatt) maler.setClipRect(indre, Qt::IntersectClip);
     maler.translate(k, k);
     maler.fillRect(QRect(QPoint(0, 0), indre.size()), BackColor);
     if (!bilde_.isNull()) maler.drawImage(0, 0, bilde_);
@@ -276,6 +299,7 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
     // Only the lines that reach into the exposed region: when the balloon
     // moves, one small patch of the scene is repainted under sixty arrows.
     bool kantutjevning = false;
+    const QRectF utsatt_omfang = QRectF(utsatt.boundingRect()).translated(-k, -k);
     for (const Linjekontroll* linje : linjer_) {
         if (!linje->Visible()) continue;
         const QPointF a = Til_Piksler(linje->X1, linje->Y1);
@@ -284,9 +308,9 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
                            QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
         // The pen's half width and the smoothing's pixel on every side.
         const double rom = linje->BorderWidth + 2;
-        const QRect omfang =
-            QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom).toAlignedRect().translated(k, k);
-        if (!utsatt.intersects(omfang)) continue;
+        const QRectF omfang = QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+        if (!omfang.intersects(utsatt_omfang) || !utsatt.intersects(omfang.toAlignedRect().translated(k, k)))
+            continue;
         QPen penn(linje->BorderColor, linje->BorderWidth);
         penn.setCapStyle(Qt::FlatCap);
         if (linje->BorderStyle == Strekstil::Prikket) {

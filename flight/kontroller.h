@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "flight/pikselminne.h"
+
 namespace svevelab {
 
 class Bildeboks;
@@ -138,6 +140,9 @@ public:
 
     // Repaints the part of the box that a rectangle in scale units covers.
     void Oppdater_Skala(const QRectF& omrade);
+    // Repaints the part of the box that shows these device pixels of the
+    // drawing.
+    void Oppdater_Enheter(const QRect& enhetsrekt);
 
 protected:
     void paintEvent(QPaintEvent* hendelse) override;
@@ -155,6 +160,7 @@ private:
     std::vector<Linjekontroll*> linjer_;
     std::vector<Figurkontroll*> figurer_;
     std::uint64_t revisjon_ = 0;
+    Pikselminne for_linje_;  // under a line, before it is drawn
 };
 
 // An image control: shows a picture, either at its own size (the control
