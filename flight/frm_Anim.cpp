@@ -385,10 +385,6 @@ void frm_Anim::Lag_Ramme() {
     txt_Tg3->setReadOnly(true);
     txt_Tg3->setEnabled(false);
     txt_Tg3->hide();
-    // The box fills its own corners with the frame's white: a new value then
-    // repaints the box alone, not the whole frame behind it.
-    txt_Tg3->setBackgroundRole(QPalette::Window);
-    txt_Tg3->setAutoFillBackground(true);
     // The phase-1 button lies over the phase-2 one.
     cmd_OK1->raise();
 }
