@@ -291,15 +291,23 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
     maler.translate(k, k);
     maler.fillRect(QRect(QPoint(0, 0), indre.size()), BackColor);
     if (!bilde_.isNull()) maler.drawImage(0, 0, bilde_);
+    // A shape, like a line below, only where it reaches into the region.
+    const QRectF utsatt_omfang = QRectF(utsatt.boundingRect()).translated(-k, -k);
+    auto utenfor = [&](const Figurkontroll& figur) {
+        const QRectF omfang = QRectF(Til_Piksler(figur.Left, figur.Top),
+                                     Til_Piksler(figur.Left + figur.Width, figur.Top + figur.Height))
+                                  .normalized()
+                                  .adjusted(-2, -2, 2, 2);
+        return !omfang.intersects(utsatt_omfang);
+    };
     for (const Figurkontroll* figur : figurer_)
-        if (figur->Under_Tegning) Tegn_Figur(maler, *figur);
+        if (figur->Under_Tegning && !utenfor(*figur)) Tegn_Figur(maler, *figur);
     maler.drawImage(0, 0, tegning_);
     for (const Figurkontroll* figur : figurer_)
-        if (!figur->Under_Tegning) Tegn_Figur(maler, *figur);
+        if (!figur->Under_Tegning && !utenfor(*figur)) Tegn_Figur(maler, *figur);
     // Only the lines that reach into the exposed region: when the balloon
     // moves, one small patch of the scene is repainted under sixty arrows.
     bool kantutjevning = false;
-    const QRectF utsatt_omfang = QRectF(utsatt.boundingRect()).translated(-k, -k);
     for (const Linjekontroll* linje : linjer_) {
         if (!linje->Visible()) continue;
         const QPointF a = Til_Piksler(linje->X1, linje->Y1);
