@@ -100,6 +100,9 @@ protected:
         frm_Anim& f = Apne_Som_Fra_Last();
         // The test gives the ticks itself, one at a time.
         f.tmr_Main->setInterval(INT_MAX);
+        // The scale asked for is the one the window is shown at.
+        const QByteArray skala = qgetenv("QT_SCALE_FACTOR");
+        EXPECT_DOUBLE_EQ(f.devicePixelRatioF(), skala.isEmpty() ? 1.0 : skala.toDouble());
         return f;
     }
 
