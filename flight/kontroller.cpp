@@ -24,10 +24,8 @@ void Linjekontroll::Sett(float x1, float y1, float x2, float y2) {
     Y1 = y1;
     X2 = x2;
     Y2 = y2;
-    if (synlig_) {
-        eier_->Oppdater_Skala(for_.normalized());
-        eier_->Oppdater_Skala(QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
-    }
+    if (synlig_ && (X1 != for_.left() || Y1 != for_.top() || X2 != for_.right() || Y2 != for_.bottom()))
+        eier_->Oppdater_Skala(for_.normalized(), QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
 }
 
 void Figurkontroll::setVisible(bool synlig) {
@@ -42,10 +40,7 @@ void Figurkontroll::Plasser(float left, float top, float width, float height) {
     Top = top;
     Width = width;
     Height = height;
-    if (synlig_) {
-        eier_->Oppdater_Skala(for_);
-        eier_->Oppdater_Skala(Rekt());
-    }
+    if (synlig_ && Rekt() != for_) eier_->Oppdater_Skala(for_, Rekt());
 }
 
 // ---------------------------------------------------------------------------
@@ -131,6 +126,18 @@ QRect Bildeboks::Pikselrekt(const QRectF& skalarekt, int utvidelse) const {
 
 void Bildeboks::Oppdater_Skala(const QRectF& omrade) {
     update(Pikselrekt(omrade, 4));
+}
+
+void Bildeboks::Oppdater_Skala(const QRectF& for_, const QRectF& etter) {
+    // A control moved a little: one rectangle over both places is about as
+    // large as the two, and the window system gets one piece, not several.
+    const QRect a = Pikselrekt(for_, 4), b = Pikselrekt(etter, 4);
+    if (a.intersects(b))
+        update(a.united(b));
+    else {
+        update(a);
+        update(b);
+    }
 }
 
 void Bildeboks::Oppdater_Enheter(const QRect& enhetsrekt) {

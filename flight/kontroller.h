@@ -140,6 +140,8 @@ public:
 
     // Repaints the part of the box that a rectangle in scale units covers.
     void Oppdater_Skala(const QRectF& omrade);
+    // A control that moved from one rectangle to another.
+    void Oppdater_Skala(const QRectF& for_, const QRectF& etter);
     // Repaints the part of the box that shows these device pixels of the
     // drawing.
     void Oppdater_Enheter(const QRect& enhetsrekt);
