@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "flight/fast_bakgrunn.h"
 #include "flight/instrumentbilder.h"
 #include "flight/kartbilde.h"
 #include "flight/landskap.h"
@@ -385,6 +386,8 @@ void frm_Anim::Lag_Ramme() {
     txt_Tg3->setReadOnly(true);
     txt_Tg3->setEnabled(false);
     txt_Tg3->hide();
+    // Written on every tick in phase 3: it repaints alone, not the frame.
+    new Fast_Bakgrunn(*txt_Tg3);
     // The phase-1 button lies over the phase-2 one.
     cmd_OK1->raise();
 }

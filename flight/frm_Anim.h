@@ -247,6 +247,9 @@ private:
 
     Ballongsprite sprite_;
     QImage landskap_;
+    Pikselminne under_ballongen_;  // the scene where the sprite is taken away
+    // The dial drawing's revision right after Lag_Skala drew the scale.
+    std::uint64_t skive_med_skala_ = UINT64_MAX;
     QPushButton* standardknapp_ = nullptr;
     Flyvindustilstand tilstand_ = Flyvindustilstand::Planlegging;
 };

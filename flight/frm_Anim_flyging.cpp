@@ -19,6 +19,12 @@ QColor Kurvefarge(int fase) {
     }
 }
 
+// A text box given the text it already holds stays as it is: no new
+// layout of its text, no repaint.
+void Sett_Tekst(QLineEdit& boks, const QString& tekst) {
+    if (boks.text() != tekst) boks.setText(tekst);
+}
+
 }  // namespace
 
 void frm_Anim::tmr_Main_Timer() {
@@ -42,7 +48,7 @@ void frm_Anim::tmr_Main_Timer() {
     pic_Temp_Kurve->ForeColor = Kurvefarge(Fase);
     Merk_Temp_Kurve(p.Temp, p.Tid_Total + Tidsforskyvning);
 
-    txt_Tg3->setText(QString::fromStdString(Format_Heltall(p.Temp)));
+    Sett_Tekst(*txt_Tg3, QString::fromStdString(Format_Heltall(p.Temp)));
 
     const Flytid_Tekst tid = Flytid(p.Tid_Total);
     lbl_New_Clock->setText(QString::fromStdString(tid.Minutter + ":" + tid.Sekunder));

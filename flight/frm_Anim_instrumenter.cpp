@@ -30,6 +30,14 @@ void frm_Anim::Lag_Skala() {
     Bildeboks& skive = *pic_Termometer_Skive;
     skive.Sett_Skala(200, 200);
     skive.DrawWidth = 2;
+    // The scale is the only thing drawn on the dial: while nothing has been
+    // drawn since the last time, it is there as it was, and drawing it again
+    // would only thicken the smoothed edges of its arcs. The needle and the
+    // disc are controls over the drawing and need no redraw.
+    if (skive.Revisjon() == skive_med_skala_) {
+        skive.ForeColor = Rod;
+        return;
+    }
     for (int i = 0; i <= 21; ++i) {
         const double v = 10.0 * i * Pi / 180.0;
         skive.ForeColor = (i % 3 == 0) ? Gronn : Rod;
@@ -41,6 +49,7 @@ void frm_Anim::Lag_Skala() {
     // The mark at 110 °C.
     skive.ForeColor = Rod;
     skive.Line(Venstre_Avst(35), Topp_Avst(0), Venstre_Avst(70), Topp_Avst(0));
+    skive_med_skala_ = skive.Revisjon();
 }
 
 void frm_Anim::Merk_Termometer_Verdi(float temp) {

@@ -2,6 +2,9 @@
 // trail, and the wind arrows.
 #include <QPainter>
 
+#include <utility>
+
+#include "flight/enhetspiksler.h"
 #include "flight/frm_Anim.h"
 #include "physics/atmosfaere.h"
 #include "platform/skjermforhold.h"
@@ -43,23 +46,28 @@ QPoint frm_Anim::Ballong_Enhetsplass() const {
 void frm_Anim::Tegn_Ballong() {
     QImage& scene = pic_Ocean->Tegning();
     const QPoint plass = Ballong_Enhetsplass();
-    Legg_Pa_Piksler(scene, plass, pic_Mask->Bilde(), QPainter::RasterOp_SourceAndDestination);
-    Legg_Pa_Piksler(scene, plass, pic_Fish->Bilde(), QPainter::RasterOp_SourceOrDestination);
-    pic_Ocean->Oppdater_Skala(QRectF(QPointF(data.Ballong_X, data.Ballong_Y), QSizeF(Sprite_Bredde, Sprite_Hoyde)));
+    Legg_Pa_Enhetspiksler(scene, plass, pic_Mask->Bilde(), Pikseloperasjon::Og);
+    Legg_Pa_Enhetspiksler(scene, plass, pic_Fish->Bilde(), Pikseloperasjon::Eller);
+    pic_Ocean->Oppdater_Enheter(QRect(plass, pic_Mask->Bilde().size()));
 }
 
 void frm_Anim::Lagre_Under_Ballong() {
     // What lies under the sprite, before it is drawn; outside the scene the
     // saved pixels are black and are clipped away again on restore.
-    const QImage& scene = pic_Ocean->Tegning();
+    const QImage& scene = std::as_const(*pic_Ocean).Tegning();
     const QSize lagring = Enhetsstorrelse(QSizeF(Lagring_Bredde, Lagring_Hoyde), scene.devicePixelRatio());
-    pic_Save->Tegning() = scene.copy(QRect(Ballong_Enhetsplass(), lagring));
+    Kopier_Ut(scene, Ballong_Enhetsplass(), lagring, pic_Save->Tegning());
 }
 
 void frm_Anim::Fjern_Ballong() {
-    Legg_Pa_Piksler(pic_Ocean->Tegning(), Ballong_Enhetsplass(), pic_Save->Tegning(),
-                    QPainter::CompositionMode_Source);
-    pic_Ocean->Oppdater_Skala(QRectF(data.Ballong_X, data.Ballong_Y, Lagring_Bredde, Lagring_Hoyde));
+    // The saved patch is larger than the sprite; only what the restore
+    // really changes, the sprite as a rule, is repainted.
+    QImage& scene = pic_Ocean->Tegning();
+    const QImage& lagret = std::as_const(*pic_Save).Tegning();
+    const QPoint plass = Ballong_Enhetsplass();
+    under_ballongen_.Husk(scene, QRect(plass, lagret.size()));
+    Legg_Pa_Enhetspiksler(scene, plass, lagret, Pikseloperasjon::Kopi);
+    pic_Ocean->Oppdater_Enheter(under_ballongen_.Endret(scene));
 }
 
 void frm_Anim::Plasser_Ballong() {

@@ -24,10 +24,8 @@ void Linjekontroll::Sett(float x1, float y1, float x2, float y2) {
     Y1 = y1;
     X2 = x2;
     Y2 = y2;
-    if (synlig_) {
-        eier_->Oppdater_Skala(for_.normalized());
-        eier_->Oppdater_Skala(QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
-    }
+    if (synlig_ && (X1 != for_.left() || Y1 != for_.top() || X2 != for_.right() || Y2 != for_.bottom()))
+        eier_->Oppdater_Skala(for_.normalized(), QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
 }
 
 void Figurkontroll::setVisible(bool synlig) {
@@ -42,10 +40,7 @@ void Figurkontroll::Plasser(float left, float top, float width, float height) {
     Top = top;
     Width = width;
     Height = height;
-    if (synlig_) {
-        eier_->Oppdater_Skala(for_);
-        eier_->Oppdater_Skala(Rekt());
-    }
+    if (synlig_ && Rekt() != for_) eier_->Oppdater_Skala(for_, Rekt());
 }
 
 // ---------------------------------------------------------------------------
@@ -116,6 +111,7 @@ void Bildeboks::resizeEvent(QResizeEvent*) {
             maler.drawImage(0, 0, tegning_);
         }
         tegning_ = ny;
+        ++revisjon_;
     }
     if (pikselskala_) Pikselskala();
 }
@@ -132,6 +128,30 @@ void Bildeboks::Oppdater_Skala(const QRectF& omrade) {
     update(Pikselrekt(omrade, 4));
 }
 
+void Bildeboks::Oppdater_Skala(const QRectF& for_, const QRectF& etter) {
+    // A control moved a little: one rectangle over both places is about as
+    // large as the two, and the window system gets one piece, not several.
+    const QRect a = Pikselrekt(for_, 4), b = Pikselrekt(etter, 4);
+    if (a.intersects(b))
+        update(a.united(b));
+    else {
+        update(a);
+        update(b);
+    }
+}
+
+void Bildeboks::Oppdater_Enheter(const QRect& enhetsrekt) {
+    if (enhetsrekt.isEmpty()) return;
+    const qreal forhold = tegning_.devicePixelRatio();
+    // Outwards to whole logical pixels, and one more on every side: at a
+    // fractional ratio the repaint is rounded to device pixels again.
+    const QRect logisk = QRectF(enhetsrekt.x() / forhold, enhetsrekt.y() / forhold, enhetsrekt.width() / forhold,
+                                enhetsrekt.height() / forhold)
+                             .toAlignedRect();
+    const int k = Kantbredde();
+    update(logisk.adjusted(-1, -1, 1, 1).translated(k, k));
+}
+
 void Bildeboks::PSet(float x, float y) {
     if (tegning_.isNull()) return;
     QPointF p = Til_Piksler(x, y);
@@ -141,6 +161,7 @@ void Bildeboks::PSet(float x, float y) {
                static_cast<int>(std::floor(p.y() - (b - 1) / 2.0)), b, b);
     QPainter maler(&tegning_);
     maler.fillRect(rute, ForeColor);
+    ++revisjon_;
     update(rute.translated(Kantbredde(), Kantbredde()));
 }
 
@@ -157,9 +178,18 @@ void Bildeboks::Line(float x1, float y1, float x2, float y2) {
     QPointF a = Til_Piksler(x1, y1);
     QPointF b = Til_Piksler(x2, y2);
     // Pixel centres, so that a one-pixel line covers whole pixels.
-    maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-                   QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
-    Oppdater_Skala(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    const QLineF strek(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                       QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    // A line drawn again over itself, as the map's trail is on every tick,
+    // changes only its new part: only that is repainted.
+    const double rom = penn.widthF() + 2;
+    const qreal forhold = tegning_.devicePixelRatio();
+    const QRectF omfang = QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+    for_linje_.Husk(tegning_, QRectF(omfang.topLeft() * forhold, omfang.size() * forhold).toAlignedRect());
+    maler.drawLine(strek);
+    maler.end();
+    ++revisjon_;
+    Oppdater_Enheter(for_linje_.Endret(tegning_));
 }
 
 void Bildeboks::Fyll(float x1, float y1, float x2, float y2, const QColor& farge) {
@@ -173,6 +203,7 @@ void Bildeboks::Fyll(float x1, float y1, float x2, float y2, const QColor& farge
     QPainter maler(&tegning_);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
     maler.fillRect(r, farge);
+    ++revisjon_;
     update(r.translated(Kantbredde(), Kantbredde()));
 }
 
@@ -189,13 +220,17 @@ void Bildeboks::Bue(float x, float y, float r, double vinkel1, double vinkel2, c
     QPen penn(farge, std::max(DrawWidth, 1));
     penn.setCapStyle(Qt::FlatCap);
     maler.setPen(penn);
-    maler.drawArc(QRectF(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp), static_cast<int>(std::lround(start * 16)),
-                  static_cast<int>(std::lround(spenn * 16)));
-    update();
+    const QRectF ramme(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp);
+    maler.drawArc(ramme, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(spenn * 16)));
+    ++revisjon_;
+    // The whole circle bounds the arc, pen and smoothing included.
+    const int rom = std::max(DrawWidth, 1) + 2;
+    update(ramme.toAlignedRect().adjusted(-rom, -rom, rom, rom).translated(Kantbredde(), Kantbredde()));
 }
 
 void Bildeboks::Tom_Tegning() {
     tegning_.fill(Qt::transparent);
+    ++revisjon_;
     update();
 }
 
@@ -237,13 +272,19 @@ void Bildeboks::Tegn_Figur(QPainter& maler, const Figurkontroll& figur) const {
 }
 
 void Bildeboks::paintEvent(QPaintEvent* hendelse) {
+    // The painter of a paint event is already limited to the exposed region:
+    // everything below may draw the whole box, and only that region changes.
+    const QRegion& utsatt = hendelse->region();
     QPainter maler(this);
-    maler.setClipRegion(hendelse->region());
     QRect ute = rect();
     int k = Kantbredde();
-    if (kant_ == Kantstil::Enkel) {
+    QRect indre(k, k, Indre().width(), Indre().height());
+    // The edge only when the region reaches it; inside, the region alone
+    // keeps the drawing off the edge.
+    const bool kant_utsatt = !indre.contains(utsatt.boundingRect());
+    if (kant_utsatt && kant_ == Kantstil::Enkel) {
         maler.fillRect(ute, Qt::black);
-    } else if (kant_ == Kantstil::Senket) {
+    } else if (kant_utsatt && kant_ == Kantstil::Senket) {
         // A sunken edge: dark above and to the left, light below and right.
         maler.fillRect(ute, QColor(255, 255, 255));
         maler.fillRect(QRect(0, 0, ute.width() - 1, 1), QColor(128, 128, 128));
@@ -253,18 +294,38 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
         maler.fillRect(QRect(1, ute.height() - 2, ute.width() - 2, 1), QColor(212, 208, 200));
         maler.fillRect(QRect(ute.width() - 2, 1, 1, ute.height() - 2), QColor(212, 208, 200));
     }
-    QRect indre(k, k, Indre().width(), Indre().height());
-    maler.setClipRect(indre, Qt::IntersectClip);
+    if (k > 0 && kant_utsatt) maler.setClipRect(indre, Qt::IntersectClip);
     maler.translate(k, k);
     maler.fillRect(QRect(QPoint(0, 0), indre.size()), BackColor);
     if (!bilde_.isNull()) maler.drawImage(0, 0, bilde_);
+    // A shape, like a line below, only where it reaches into the region.
+    const QRectF utsatt_omfang = QRectF(utsatt.boundingRect()).translated(-k, -k);
+    auto utenfor = [&](const Figurkontroll& figur) {
+        const QRectF omfang = QRectF(Til_Piksler(figur.Left, figur.Top),
+                                     Til_Piksler(figur.Left + figur.Width, figur.Top + figur.Height))
+                                  .normalized()
+                                  .adjusted(-2, -2, 2, 2);
+        return !omfang.intersects(utsatt_omfang);
+    };
     for (const Figurkontroll* figur : figurer_)
-        if (figur->Under_Tegning) Tegn_Figur(maler, *figur);
+        if (figur->Under_Tegning && !utenfor(*figur)) Tegn_Figur(maler, *figur);
     maler.drawImage(0, 0, tegning_);
     for (const Figurkontroll* figur : figurer_)
-        if (!figur->Under_Tegning) Tegn_Figur(maler, *figur);
+        if (!figur->Under_Tegning && !utenfor(*figur)) Tegn_Figur(maler, *figur);
+    // Only the lines that reach into the exposed region: when the balloon
+    // moves, one small patch of the scene is repainted under sixty arrows.
+    bool kantutjevning = false;
     for (const Linjekontroll* linje : linjer_) {
         if (!linje->Visible()) continue;
+        const QPointF a = Til_Piksler(linje->X1, linje->Y1);
+        const QPointF b = Til_Piksler(linje->X2, linje->Y2);
+        const QLineF strek(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                           QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+        // The pen's half width and the smoothing's pixel on every side.
+        const double rom = linje->BorderWidth + 2;
+        const QRectF omfang = QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+        if (!omfang.intersects(utsatt_omfang) || !utsatt.intersects(omfang.toAlignedRect().translated(k, k)))
+            continue;
         QPen penn(linje->BorderColor, linje->BorderWidth);
         penn.setCapStyle(Qt::FlatCap);
         if (linje->BorderStyle == Strekstil::Prikket) {
@@ -272,11 +333,14 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
             penn.setDashPattern({1.0, 2.0});
         }
         maler.setPen(penn);
-        maler.setRenderHint(QPainter::Antialiasing, linje->X1 != linje->X2 && linje->Y1 != linje->Y2);
-        QPointF a = Til_Piksler(linje->X1, linje->Y1);
-        QPointF b = Til_Piksler(linje->X2, linje->Y2);
-        maler.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-                       QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+        // Smoothing only for slanted lines; switching it costs, so only on a
+        // change.
+        const bool skra = linje->X1 != linje->X2 && linje->Y1 != linje->Y2;
+        if (skra != kantutjevning) {
+            maler.setRenderHint(QPainter::Antialiasing, skra);
+            kantutjevning = skra;
+        }
+        maler.drawLine(strek);
     }
 }
 

@@ -13,7 +13,10 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
+
+#include "flight/pikselminne.h"
 
 namespace svevelab {
 
@@ -91,8 +94,15 @@ public:
     // What has been drawn, covering the inside of the box at the screen's
     // device pixel ratio (which it carries); transparent where nothing is
     // drawn.
-    QImage& Tegning() { return tegning_; }
+    // Anyone who may draw on it through this counts as drawing (Revisjon).
+    QImage& Tegning() {
+        ++revisjon_;
+        return tegning_;
+    }
     const QImage& Tegning() const { return tegning_; }
+    // Changes whenever the drawing may have changed: a picture drawn onto it
+    // once is still there, untouched, while this stays the same.
+    std::uint64_t Revisjon() const { return revisjon_; }
 
     // The inside of the box (what the scale spans), in pixels.
     QSize Indre() const;
@@ -130,6 +140,11 @@ public:
 
     // Repaints the part of the box that a rectangle in scale units covers.
     void Oppdater_Skala(const QRectF& omrade);
+    // A control that moved from one rectangle to another.
+    void Oppdater_Skala(const QRectF& for_, const QRectF& etter);
+    // Repaints the part of the box that shows these device pixels of the
+    // drawing.
+    void Oppdater_Enheter(const QRect& enhetsrekt);
 
 protected:
     void paintEvent(QPaintEvent* hendelse) override;
@@ -146,6 +161,8 @@ private:
     bool pikselskala_ = true;
     std::vector<Linjekontroll*> linjer_;
     std::vector<Figurkontroll*> figurer_;
+    std::uint64_t revisjon_ = 0;
+    Pikselminne for_linje_;  // under a line, before it is drawn
 };
 
 // An image control: shows a picture, either at its own size (the control
