@@ -7,10 +7,12 @@
 #include "ui/programkontekst.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
+#include "platform/skjermoverforing.h"
 
 int main(int argc, char* argv[]) {
     // Before the application object exists, as in every test.
     svevelab::Velg_Mediemotor();
+    svevelab::Velg_Skjermoverforing();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
 

@@ -20,6 +20,7 @@
 #include "menu/programkobling.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
+#include "platform/skjermoverforing.h"
 #include "platform/skrift.h"
 #include "results/frm_Diplom.h"
 #include "ui/programkontekst.h"
@@ -143,6 +144,7 @@ private:
         auto mappe = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(mappe->path()));
         Velg_Mediemotor();
+        Velg_Skjermoverforing();
         return mappe;
     }
 

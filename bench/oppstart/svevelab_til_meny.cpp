@@ -9,6 +9,7 @@
 #include "menu/programkobling.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
+#include "platform/skjermoverforing.h"
 #include "ui/programkontekst.h"
 
 namespace {
@@ -22,6 +23,7 @@ public:
 
 int main(int argc, char* argv[]) {
     svevelab::Velg_Mediemotor();
+    svevelab::Velg_Skjermoverforing();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     oppstart::Klarvakt vakt([](const QWidget* vindu) { return qobject_cast<const svevelab::frm_Bakgr_Innles*>(vindu); });

@@ -12,6 +12,7 @@
 #include "platform/mediemotor.h"
 #include "platform/moduler.h"
 #include "platform/plattform.h"
+#include "platform/skjermoverforing.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     svevelab::Velg_Mediemotor();
+    svevelab::Velg_Skjermoverforing();
     svevelab::Sett_Modulfil(svevelab::Modul::Video, QStringLiteral(SVEVELAB_VIDEOMODUL));
     svevelab::Sett_Modulfil(svevelab::Modul::Utskrift, QStringLiteral(SVEVELAB_UTSKRIFTSMODUL));
     // The pictures the windows keep between runs go to a cache of the test

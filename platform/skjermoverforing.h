@@ -1,0 +1,21 @@
+// How finished frames travel to an X display.
+#pragma once
+
+namespace svevelab {
+
+// Qt's X backing store hands a finished frame to the X server through shared
+// memory, and before it draws again where it last handed over, it waits for
+// the server to answer a request (a round trip), so that the server never
+// reads pixels that are being drawn. The flight repaints the same few small
+// patches five times a second, so every tick paid that wait and the wake-ups
+// of Qt's X event thread that come with it. Sent inside the request, the few
+// kilobytes a tick changes reach the server without any wait.
+//
+// Asks Qt to send frames in the request (QT_XCB_NO_MITSHM), unless the
+// variable is already set: the person starting the program decides then.
+// Only the X platform reads it. main() of the program, of every test and of
+// every benchmark calls it before the application object exists; Qt reads it
+// when it connects to the display.
+void Velg_Skjermoverforing();
+
+}  // namespace svevelab

@@ -1,0 +1,67 @@
+// How frames travel to an X display: sent inside the request unless the
+// person starting the program has already chosen.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <optional>
+
+#include "platform/skjermoverforing.h"
+
+namespace svevelab {
+namespace {
+
+constexpr char Variabel[] = "QT_XCB_NO_MITSHM";
+
+// The variable as it was, back when the object goes (the test program's
+// main() has already made the choice for the whole run).
+class Tatt_Vare_Pa {
+public:
+    Tatt_Vare_Pa() {
+        if (qEnvironmentVariableIsSet(Variabel)) for_ = qgetenv(Variabel);
+    }
+    ~Tatt_Vare_Pa() {
+        if (for_) qputenv(Variabel, *for_);
+        else qunsetenv(Variabel);
+    }
+    Tatt_Vare_Pa(const Tatt_Vare_Pa&) = delete;
+    Tatt_Vare_Pa& operator=(const Tatt_Vare_Pa&) = delete;
+
+private:
+    std::optional<QByteArray> for_;
+};
+
+TEST(Skjermoverforing, SenderIForespoerselenUtenAaOverstyreEtValgSomAlleredeErGjort) {
+    struct Tilfelle {
+        const char* hva;
+        std::optional<QByteArray> satt;  // nullopt: not set at all
+        QByteArray etter;
+    };
+    const Tilfelle tilfeller[] = {
+        {"not set", std::nullopt, "1"},
+        {"set to 1", QByteArray("1"), "1"},
+        // Qt reads any value as "no shared memory"; a value of the user's
+        // own is still the user's and is kept as written.
+        {"set to 0", QByteArray("0"), "0"},
+        {"set but empty", QByteArray(""), ""},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.hva);
+        Tatt_Vare_Pa vakt;
+        if (t.satt) qputenv(Variabel, *t.satt);
+        else qunsetenv(Variabel);
+
+        Velg_Skjermoverforing();
+        EXPECT_TRUE(qEnvironmentVariableIsSet(Variabel));
+        EXPECT_EQ(qgetenv(Variabel), t.etter);
+
+        // A second call (a second main() in the same process, a test) changes
+        // nothing more.
+        Velg_Skjermoverforing();
+        EXPECT_EQ(qgetenv(Variabel), t.etter);
+    }
+}
+
+}  // namespace
+}  // namespace svevelab
