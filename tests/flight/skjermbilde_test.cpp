@@ -5,7 +5,7 @@
 // "Shown" is the window system's copy of the window (the backing store, as
 // the screen grabs it), which only the partial repaints have drawn; the
 // full redraw renders every widget of the window anew. The tests run at the
-// screen's scale, once at 1 and once more at 2 (see CMakeLists.txt).
+// screen's scale: at 1, and once more at 2 and at 1.5 (see CMakeLists.txt).
 #include <QBackingStore>
 #include <QPaintDevice>
 
