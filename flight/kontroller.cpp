@@ -45,13 +45,13 @@ void Linjekontroll::setVisible(bool synlig) {
 }
 
 void Linjekontroll::Sett(float x1, float y1, float x2, float y2) {
-    QRectF for_(QPointF(X1, Y1), QPointF(X2, Y2));
+    if (x1 == X1 && y1 == Y1 && x2 == X2 && y2 == Y2) return;
+    const QRectF for_(QPointF(X1, Y1), QPointF(X2, Y2));
     X1 = x1;
     Y1 = y1;
     X2 = x2;
     Y2 = y2;
-    if (synlig_ && (X1 != for_.left() || Y1 != for_.top() || X2 != for_.right() || Y2 != for_.bottom()))
-        eier_->Oppdater_Skala(for_.normalized(), QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
+    if (synlig_) eier_->Oppdater_Skala(for_.normalized(), QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
 }
 
 void Figurkontroll::setVisible(bool synlig) {
