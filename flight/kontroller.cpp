@@ -9,6 +9,32 @@
 
 namespace svevelab {
 
+namespace {
+
+// The line between the centres of the pixels the two points fall in, so
+// that a one-pixel line covers whole pixels.
+QLineF Pikselstrek(QPointF a, QPointF b) {
+    return QLineF(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
+                  QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+}
+
+// What a line can touch: its box, `rom` wider on every side.
+QRectF Strekomfang(const QLineF& strek, double rom) {
+    return QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+}
+
+QPen Strekpenn(const QColor& farge, int bredde, Strekstil stil) {
+    QPen penn(farge, bredde);
+    penn.setCapStyle(Qt::FlatCap);
+    if (stil == Strekstil::Prikket) {
+        penn.setStyle(Qt::CustomDashLine);
+        penn.setDashPattern({1.0, 2.0});
+    }
+    return penn;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Linjekontroll and Figurkontroll
 
@@ -19,13 +45,13 @@ void Linjekontroll::setVisible(bool synlig) {
 }
 
 void Linjekontroll::Sett(float x1, float y1, float x2, float y2) {
-    QRectF for_(QPointF(X1, Y1), QPointF(X2, Y2));
+    if (x1 == X1 && y1 == Y1 && x2 == X2 && y2 == Y2) return;
+    const QRectF for_(QPointF(X1, Y1), QPointF(X2, Y2));
     X1 = x1;
     Y1 = y1;
     X2 = x2;
     Y2 = y2;
-    if (synlig_ && (X1 != for_.left() || Y1 != for_.top() || X2 != for_.right() || Y2 != for_.bottom()))
-        eier_->Oppdater_Skala(for_.normalized(), QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
+    if (synlig_) eier_->Oppdater_Skala(for_.normalized(), QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
 }
 
 void Figurkontroll::setVisible(bool synlig) {
@@ -168,23 +194,13 @@ void Bildeboks::PSet(float x, float y) {
 void Bildeboks::Line(float x1, float y1, float x2, float y2) {
     if (tegning_.isNull()) return;
     QPainter maler(&tegning_);
-    QPen penn(ForeColor, std::max(DrawWidth, 1));
-    penn.setCapStyle(Qt::FlatCap);
-    if (DrawStyle == Strekstil::Prikket) {
-        penn.setStyle(Qt::CustomDashLine);
-        penn.setDashPattern({1.0, 2.0});
-    }
+    const QPen penn = Strekpenn(ForeColor, std::max(DrawWidth, 1), DrawStyle);
     maler.setPen(penn);
-    QPointF a = Til_Piksler(x1, y1);
-    QPointF b = Til_Piksler(x2, y2);
-    // Pixel centres, so that a one-pixel line covers whole pixels.
-    const QLineF strek(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-                       QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    const QLineF strek = Pikselstrek(Til_Piksler(x1, y1), Til_Piksler(x2, y2));
     // A line drawn again over itself, as the map's trail is on every tick,
     // changes only its new part: only that is repainted.
-    const double rom = penn.widthF() + 2;
     const qreal forhold = tegning_.devicePixelRatio();
-    const QRectF omfang = QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+    const QRectF omfang = Strekomfang(strek, penn.widthF() + 2);
     for_linje_.Husk(tegning_, QRectF(omfang.topLeft() * forhold, omfang.size() * forhold).toAlignedRect());
     maler.drawLine(strek);
     maler.end();
@@ -317,22 +333,12 @@ void Bildeboks::paintEvent(QPaintEvent* hendelse) {
     bool kantutjevning = false;
     for (const Linjekontroll* linje : linjer_) {
         if (!linje->Visible()) continue;
-        const QPointF a = Til_Piksler(linje->X1, linje->Y1);
-        const QPointF b = Til_Piksler(linje->X2, linje->Y2);
-        const QLineF strek(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-                           QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+        const QLineF strek = Pikselstrek(Til_Piksler(linje->X1, linje->Y1), Til_Piksler(linje->X2, linje->Y2));
         // The pen's half width and the smoothing's pixel on every side.
-        const double rom = linje->BorderWidth + 2;
-        const QRectF omfang = QRectF(strek.p1(), strek.p2()).normalized().adjusted(-rom, -rom, rom, rom);
+        const QRectF omfang = Strekomfang(strek, linje->BorderWidth + 2);
         if (!omfang.intersects(utsatt_omfang) || !utsatt.intersects(omfang.toAlignedRect().translated(k, k)))
             continue;
-        QPen penn(linje->BorderColor, linje->BorderWidth);
-        penn.setCapStyle(Qt::FlatCap);
-        if (linje->BorderStyle == Strekstil::Prikket) {
-            penn.setStyle(Qt::CustomDashLine);
-            penn.setDashPattern({1.0, 2.0});
-        }
-        maler.setPen(penn);
+        maler.setPen(Strekpenn(linje->BorderColor, linje->BorderWidth, linje->BorderStyle));
         // Smoothing only for slanted lines; switching it costs, so only on a
         // change.
         const bool skra = linje->X1 != linje->X2 && linje->Y1 != linje->Y2;

@@ -17,15 +17,9 @@
 #include <cstdio>
 #include <functional>
 
-namespace oppstart {
+#include "tests/support/resident_minne.h"
 
-inline long Resident_Kb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& linje : status.readAll().split('\n'))
-        if (linje.startsWith("VmRSS:")) return linje.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
+namespace oppstart {
 
 inline int Delte_Biblioteker() {
     QFile kart(QStringLiteral("/proc/self/maps"));
@@ -56,7 +50,7 @@ protected:
                 getrusage(RUSAGE_SELF, &bruk);
                 const double cpu_ms = (bruk.ru_utime.tv_sec + bruk.ru_stime.tv_sec) * 1e3 +
                                       (bruk.ru_utime.tv_usec + bruk.ru_stime.tv_usec) / 1e3;
-                std::printf("klar %.2f %ld %d\n", cpu_ms, Resident_Kb(), Delte_Biblioteker());
+                std::printf("klar %.2f %ld %d\n", cpu_ms, svevelab::test::Resident_Kb(), Delte_Biblioteker());
                 std::fflush(stdout);
                 _exit(0);
             });

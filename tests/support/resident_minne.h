@@ -1,6 +1,6 @@
 // The resident memory of this process in kB, as the kernel counts it in
 // /proc/self/statm; -1 when it cannot be read. Shared by the soak test and
-// the memory benchmark, so both measure alike.
+// the benchmarks, so all measure alike.
 #pragma once
 
 #include <QFile>
