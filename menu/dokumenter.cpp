@@ -53,6 +53,24 @@ bool Uendret_Kopi(const QString& sti, const QByteArray& innhold) {
     return fil.open(QIODevice::ReadOnly) && fil.readAll() == innhold;
 }
 
+// Writes the document into `mappe` under the first of its numbered names
+// that is free, or, with `gjenbruk_uendret`, that holds an unchanged copy
+// (written again in place); its path, or empty when it cannot be written.
+QString Skriv_Under_Forste_Ledige_Navn(const QString& mappe, Dokument dokument, const QByteArray& innhold,
+                                       mode_t modus, bool gjenbruk_uendret) {
+    for (int nr = 1; nr <= Flest_Kopier; ++nr) {
+        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
+        if (gjenbruk_uendret && Uendret_Kopi(sti, innhold))
+            return Erstatt_Dokumentfil(sti, innhold, modus) ? sti : QString();
+        switch (Skriv_Ny_Fil(sti, innhold, modus)) {
+            case Nyfil::Skrevet: return sti;
+            case Nyfil::Finnes: continue;
+            case Nyfil::Feil: return QString();
+        }
+    }
+    return QString();
+}
+
 // A guide goes into the private folder under its own name, rewritten each
 // time. A copy there that is no longer the program's own (the user changed
 // and saved it, or something else has the name) is left alone, and the
@@ -64,18 +82,7 @@ QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
         if (!QDir().mkpath(mappe)) return QString();
     }
     if (!Privat_Mappe(mappe)) return QString();
-
-    for (int nr = 1; nr <= Flest_Kopier; ++nr) {
-        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
-        if (Uendret_Kopi(sti, innhold))
-            return Erstatt_Dokumentfil(sti, innhold, Bare_Eier_Modus) ? sti : QString();
-        switch (Skriv_Ny_Fil(sti, innhold, Bare_Eier_Modus)) {
-            case Nyfil::Skrevet: return sti;
-            case Nyfil::Finnes: continue;
-            case Nyfil::Feil: return QString();
-        }
-    }
-    return QString();
+    return Skriv_Under_Forste_Ledige_Navn(mappe, dokument, innhold, Bare_Eier_Modus, /*gjenbruk_uendret=*/true);
 }
 
 // A task sheet is a new file every time, under the first free name, so
@@ -83,15 +90,7 @@ QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
 QString Skriv_Oppgaveark(Dokument dokument, const QByteArray& innhold) {
     const QString mappe = Oppgavemappe();
     if (mappe.isEmpty() || !QDir().mkpath(mappe)) return QString();
-    for (int nr = 1; nr <= Flest_Kopier; ++nr) {
-        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
-        switch (Skriv_Ny_Fil(sti, innhold, Vanlig_Modus)) {
-            case Nyfil::Skrevet: return sti;
-            case Nyfil::Finnes: continue;
-            case Nyfil::Feil: return QString();
-        }
-    }
-    return QString();
+    return Skriv_Under_Forste_Ledige_Navn(mappe, dokument, innhold, Vanlig_Modus, /*gjenbruk_uendret=*/false);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -15,6 +13,7 @@
 #include "ui/ressursbilde.h"
 #include "platform/mediekontroll.h"
 #include "platform/plattform.h"
+#include "platform/programfil.h"
 #include "platform/twips.h"
 
 namespace svevelab {
@@ -57,10 +56,7 @@ protected:
 
 QString Videofil() {
     // Beside the program in a build tree; in the data folder when installed.
-    const QString ved_siden = QCoreApplication::applicationDirPath() + QStringLiteral("/Ballongflyging.AVI");
-    const QString installert = QStringLiteral(SVEVELAB_INSTALLERT_DATA "/Ballongflyging.AVI");
-    if (QFileInfo::exists(ved_siden) || !QFileInfo::exists(installert)) return ved_siden;
-    return installert;
+    return Fil_Ved_Programmet(QStringLiteral("Ballongflyging.AVI"), QStringLiteral(SVEVELAB_INSTALLERT_DATA));
 }
 
 frm_Video::frm_Video(Programkontekst& kontekst)

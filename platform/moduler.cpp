@@ -1,10 +1,10 @@
 #include "platform/moduler.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include <map>
+
+#include "platform/programfil.h"
 
 namespace svevelab {
 
@@ -32,10 +32,7 @@ QString Modulfil(Modul modul) {
     if (valgt != Valgte_Filer().end() && !valgt->second.isEmpty()) return valgt->second;
     // Beside the program in a build tree; in the library folder when
     // installed.
-    const QString ved_siden = QCoreApplication::applicationDirPath() + QLatin1Char('/') + Modulfilnavn(modul);
-    const QString installert = QStringLiteral(SVEVELAB_INSTALLERT_MODULMAPPE "/") + Modulfilnavn(modul);
-    if (QFileInfo::exists(ved_siden) || !QFileInfo::exists(installert)) return ved_siden;
-    return installert;
+    return Fil_Ved_Programmet(Modulfilnavn(modul), QStringLiteral(SVEVELAB_INSTALLERT_MODULMAPPE));
 }
 
 void Sett_Modulfil(Modul modul, const QString& fil) {

@@ -26,8 +26,8 @@ constexpr double Ytre_Hoyde(double klienthoyde, bool har_meny = false) {
 
 // The outer height (twips) of a window with a title bar whose lowest button
 // ends at knapp_bunn (twips, client area), with a little room below it.
-inline double Hoyde_For_Knapp(double knapp_bunn) {
-    return knapp_bunn + twips::Fra_Piksler(4 + twips::Tittelhoyde_Px + 2 * twips::Kantbredde_Px);
+constexpr double Hoyde_For_Knapp(double knapp_bunn) {
+    return Ytre_Hoyde(knapp_bunn + 4 * twips::Per_Piksel);
 }
 
 }  // namespace svevelab

@@ -1,6 +1,6 @@
 // The video module (svevelab-video.so): Qt Multimedia's player behind the
 // media strip. The program loads it the first time a video is opened
-// (platform/videomodul.cpp), so only a run that shows the film pays for Qt
+// (platform/mediespiller.cpp), so only a run that shows the film pays for Qt
 // Multimedia and the libraries it brings along.
 #include <QEvent>
 #include <QFileInfo>

@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include "tests/support/midlertidig_mappe.h"
+#include "tests/support/miljovariabel.h"
 #include "platform/skjermforhold.h"
 #include "ui/bildelager.h"
 #include "ui/ressursbilde.h"
@@ -20,13 +21,9 @@ namespace {
 class Bildelager : public ::testing::Test {
 protected:
     test::Midlertidig_Mappe mappe;
-    QByteArray gammel_cache;
-
-    void SetUp() override {
-        gammel_cache = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(QString::fromStdString(mappe.Sti().string())));
-    }
-    void TearDown() override { qputenv("XDG_CACHE_HOME", gammel_cache); }
+    // The cache folder is the test's own until the test ends.
+    const test::Miljovariabel_Vakt cache{"XDG_CACHE_HOME",
+                                         QFile::encodeName(QString::fromStdString(mappe.Sti().string()))};
 
     static QByteArray Svg(const char* farge) {
         return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><circle cx='5' cy='5' r='4' fill='") +

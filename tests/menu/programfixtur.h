@@ -17,6 +17,7 @@
 #include "tests/support/testkontekst.h"
 #include "physics/flytur_data.h"
 #include "platform/twips.h"
+#include "tests/support/miljovariabel.h"
 #include "tests/support/test_plattform.h"
 
 namespace svevelab {
@@ -64,26 +65,20 @@ protected:
 class Egne_Brukermapper {
 public:
     Egne_Brukermapper()
-        : data_(qgetenv("XDG_DATA_HOME")), cache_(qgetenv("XDG_CACHE_HOME")),
-          config_(qgetenv("XDG_CONFIG_HOME")), testmodus_(QStandardPaths::isTestModeEnabled()) {
+        : data_("XDG_DATA_HOME", QFile::encodeName(Data())),
+          cache_("XDG_CACHE_HOME", QFile::encodeName(Cache())),
+          config_("XDG_CONFIG_HOME", QFile::encodeName(Config())),
+          testmodus_(QStandardPaths::isTestModeEnabled()) {
         // Test mode would put cache and data in one shared folder and send
         // the documents folder to the real home.
         QStandardPaths::setTestModeEnabled(false);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Data()));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(Cache()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config()));
         // The documents folder is named in the user's folder list.
         QDir().mkpath(Config());
         QFile liste(mappe_.filePath(QStringLiteral("config/user-dirs.dirs")));
         if (liste.open(QIODevice::WriteOnly))
             liste.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(Dokumenter()) + "\"\n");
     }
-    ~Egne_Brukermapper() {
-        Sett_Tilbake("XDG_DATA_HOME", data_);
-        Sett_Tilbake("XDG_CACHE_HOME", cache_);
-        Sett_Tilbake("XDG_CONFIG_HOME", config_);
-        QStandardPaths::setTestModeEnabled(testmodus_);
-    }
+    ~Egne_Brukermapper() { QStandardPaths::setTestModeEnabled(testmodus_); }
     Egne_Brukermapper(const Egne_Brukermapper&) = delete;
     Egne_Brukermapper& operator=(const Egne_Brukermapper&) = delete;
 
@@ -94,14 +89,8 @@ public:
     QString Dokumenter() const { return mappe_.filePath(QStringLiteral("Dokumenter")); }
 
 private:
-    static void Sett_Tilbake(const char* navn, const QByteArray& verdi) {
-        if (verdi.isNull())
-            qunsetenv(navn);
-        else
-            qputenv(navn, verdi);
-    }
-    QTemporaryDir mappe_;
-    QByteArray data_, cache_, config_;
+    QTemporaryDir mappe_;  // first: the variables below name folders in it
+    test::Miljovariabel_Vakt data_, cache_, config_;
     bool testmodus_;
 };
 

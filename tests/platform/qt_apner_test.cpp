@@ -16,6 +16,7 @@
 
 #include "platform/qt_plattform.h"
 #include "tests/support/midlertidig_mappe.h"
+#include "tests/support/miljovariabel.h"
 
 namespace svevelab {
 namespace {
@@ -25,15 +26,8 @@ using test::Midlertidig_Mappe;
 using test::Skriv_Bytes;
 
 // PATH for as long as the object lives.
-class Egen_Sti {
-public:
-    explicit Egen_Sti(const std::string& sti) : gammel_(qgetenv("PATH")) { qputenv("PATH", sti.c_str()); }
-    ~Egen_Sti() { qputenv("PATH", gammel_); }
-    Egen_Sti(const Egen_Sti&) = delete;
-    Egen_Sti& operator=(const Egen_Sti&) = delete;
-
-private:
-    QByteArray gammel_;
+struct Egen_Sti : test::Miljovariabel_Vakt {
+    explicit Egen_Sti(const std::string& sti) : Miljovariabel_Vakt("PATH", QByteArray::fromStdString(sti)) {}
 };
 
 class QtApner : public ::testing::Test {

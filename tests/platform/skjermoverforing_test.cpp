@@ -8,29 +8,12 @@
 #include <optional>
 
 #include "platform/skjermoverforing.h"
+#include "tests/support/miljovariabel.h"
 
 namespace svevelab {
 namespace {
 
 constexpr char Variabel[] = "QT_XCB_NO_MITSHM";
-
-// The variable as it was, back when the object goes (the test program's
-// main() has already made the choice for the whole run).
-class Tatt_Vare_Pa {
-public:
-    Tatt_Vare_Pa() {
-        if (qEnvironmentVariableIsSet(Variabel)) for_ = qgetenv(Variabel);
-    }
-    ~Tatt_Vare_Pa() {
-        if (for_) qputenv(Variabel, *for_);
-        else qunsetenv(Variabel);
-    }
-    Tatt_Vare_Pa(const Tatt_Vare_Pa&) = delete;
-    Tatt_Vare_Pa& operator=(const Tatt_Vare_Pa&) = delete;
-
-private:
-    std::optional<QByteArray> for_;
-};
 
 TEST(Skjermoverforing, SenderIForespoerselenUtenAaOverstyreEtValgSomAlleredeErGjort) {
     struct Tilfelle {
@@ -48,7 +31,9 @@ TEST(Skjermoverforing, SenderIForespoerselenUtenAaOverstyreEtValgSomAlleredeErGj
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.hva);
-        Tatt_Vare_Pa vakt;
+        // Put back as it was afterwards: the test program's main() has
+        // already made the choice for the whole run.
+        test::Miljovariabel_Vakt vakt(Variabel);
         if (t.satt) qputenv(Variabel, *t.satt);
         else qunsetenv(Variabel);
 
