@@ -63,8 +63,9 @@ int Som_Vanlig_Bruker() {
     return ::setuid(65534) == 0 ? 0 : Kan_Ikke_Forberede;  // root may write anywhere
 }
 
+// Past the limit a write kills the process with SIGXFSZ, unless the signal
+// is ignored: then the write fails with EFBIG.
 int Sett_Filstorrelsesgrense(rlim_t byte) {
-    ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit grense {};
     grense.rlim_cur = byte;
     grense.rlim_max = RLIM_INFINITY;
@@ -117,7 +118,11 @@ TEST(Lagre_Resultat_Feil, GammelTavleBlirHelOgUtfalletSierHvorfor) {
          [](const Midlertidig_Mappe&, const std::string& fil) { fs::create_directory(fil + ".lock"); },
          [] { return 0; }, Lagring::Ikke_Vanlig_Fil},
         {"filstørrelsesgrense", [](const Midlertidig_Mappe&, const std::string&) {},
-         [] { return Sett_Filstorrelsesgrense(Gammel_Tavle.size() + 10); }, Lagring::Disken_Er_Full},
+         [] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             return Sett_Filstorrelsesgrense(Gammel_Tavle.size() + 10);
+         },
+         Lagring::Disken_Er_Full},
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.navn);
@@ -219,10 +224,7 @@ TEST(Lagre_Resultat_Etterlatt, EnLagringRydderBortDetKrasjerLotLigge) {
     for (int i = 0; i < 4; ++i) {
         // The file size limit kills the store halfway through its new file.
         const auto slutt = I_Barneprosess([&] {
-            struct rlimit grense {};
-            grense.rlim_cur = 50000;
-            grense.rlim_max = RLIM_INFINITY;
-            if (::setrlimit(RLIMIT_FSIZE, &grense) != 0) return Kan_Ikke_Forberede;
+            if (const int klar = Sett_Filstorrelsesgrense(50000); klar != 0) return klar;
             Lagre_Resultat(fil, Variabel_Hoy(), "30.5£Krasj");
             return 0;
         });
