@@ -25,12 +25,17 @@ bool Felles_Poengtavle() {
 
 std::string Felles_Poengfil_Sti() { return std::string(SVEVELAB_INSTALLERT_TAVLE "/") + Tavle_Fil; }
 
-std::string Poengfil_Sti() {
-    if (Felles_Poengtavle()) return Felles_Poengfil_Sti();
+namespace {
+
+std::string Egen_Poengfil_Sti() {
     const QString mappe = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(mappe);
     return QFile::encodeName(QDir(mappe).filePath(QStringLiteral("ZOZEDAD.INI"))).toStdString();
 }
+
+}  // namespace
+
+std::string Poengfil_Sti() { return Felles_Poengtavle() ? Felles_Poengfil_Sti() : Egen_Poengfil_Sti(); }
 
 QString Resultatliste_I_Kolonner(const QString& liste) {
     const QString linjeskift = QStringLiteral("\r\n");
@@ -52,15 +57,18 @@ QString Resultatliste_I_Kolonner(const QString& liste) {
 }
 
 void Vis_Resultatliste(const Flytur_Data& data) {
+    // Decided once: the lock, the file read and the line that names the
+    // board all follow the same answer.
+    const bool felles = Felles_Poengtavle();
     std::string liste;
-    if (Felles_Poengtavle()) {
+    if (felles) {
         // Read while no store is under way; a store takes milliseconds.
         const Tavle_Leselaas laas(SVEVELAB_INSTALLERT_TAVLE, 0.5);
-        liste = Lag_Resultatliste(Poengfil_Sti(), data);
+        liste = Lag_Resultatliste(Felles_Poengfil_Sti(), data);
     } else {
-        liste = Lag_Resultatliste(Poengfil_Sti(), data);
+        liste = Lag_Resultatliste(Egen_Poengfil_Sti(), data);
     }
-    const QString hvilken = Felles_Poengtavle()
+    const QString hvilken = felles
                                 ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
                                 : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
     // Fixed pitch: the names start in one column whatever the scores' widths.

@@ -63,20 +63,10 @@ bool Ta_Laas(int fd, int slag, double maks_ventetid) {
     }
 }
 
-bool Les_Alt(int fd, std::string& bytes) {
+bool Les_Tavla(int fd, std::string& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_size > Tavle_Maks_Bytes) return false;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return true;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > static_cast<std::size_t>(Tavle_Maks_Bytes)) return false;
-    }
+    return Les_Alt(fd, bytes, static_cast<std::size_t>(Tavle_Maks_Bytes));
 }
 
 }  // namespace
@@ -187,7 +177,7 @@ Tavlesvar Lagre_I_Tavle(const std::string& mappe, const Vaersituasjon& situasjon
     {
         const Fd tavle(::openat(*katalog, Tavle_Fil, O_RDONLY | flagg));
         if (!tavle.Apen() || !Vanlig_Enkel_Fil(*tavle)) return Tavlesvar::Tavla_Ikke_I_Orden;
-        if (!Les_Alt(*tavle, innhold)) return Tavlesvar::Tavla_Ikke_I_Orden;
+        if (!Les_Tavla(*tavle, innhold)) return Tavlesvar::Tavla_Ikke_I_Orden;
     }
 
     Flytur_Data data;

@@ -56,6 +56,20 @@ bool Skriv_Alt(int fd, std::string_view bytes) {
     return true;
 }
 
+bool Les_Alt(int fd, std::string& bytes, std::size_t maks) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > maks) return false;
+    }
+}
+
 Filinnhold Les_Fil(const std::string& filsti) {
     Filinnhold svar;
     // Without O_NONBLOCK opening a FIFO waits for a writer, for ever.
@@ -81,18 +95,10 @@ Filinnhold Les_Fil(const std::string& filsti) {
         return svar;
     }
     svar.Status = Lesestatus::Lest;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            svar.Status = Lesestatus::Feil;
-            svar.Feilkode = errno;
-            svar.Bytes.clear();
-            break;
-        }
-        if (n == 0) break;
-        svar.Bytes.append(buffer, static_cast<std::size_t>(n));
+    if (!Les_Alt(fd, svar.Bytes)) {
+        svar.Status = Lesestatus::Feil;
+        svar.Feilkode = errno;
+        svar.Bytes.clear();
     }
     ::close(fd);
     return svar;

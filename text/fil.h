@@ -48,6 +48,11 @@ Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes);
 // writes; false on any other failure (errno tells which).
 bool Skriv_Alt(int fd, std::string_view bytes);
 
+// Appends what an open file holds from where it stands to its end, going on
+// after interrupted reads; false on a failed read (errno tells which) or as
+// soon as more than `maks` bytes have been appended.
+bool Les_Alt(int fd, std::string& bytes, std::size_t maks = std::string::npos);
+
 // Removes the new files of Erstatt_Fil for this path that a crash left
 // behind: those whose process (the pid in the name) is gone and that nobody
 // holds locked. Other files are not touched. Call it

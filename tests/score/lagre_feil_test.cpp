@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -18,15 +16,18 @@
 #include "score/poeng.h"
 #include "score/resultatliste.h"
 #include "tests/support/barneprosess.h"
+#include "tests/support/filsystem_hjelp.h"
 #include "tests/support/midlertidig_mappe.h"
 #include "text/profilfil.h"
 
 namespace svevelab {
 namespace {
 
+using test::Begrens_Filstorrelse;
 using test::I_Barneprosess;
 using test::Les_Bytes;
 using test::Midlertidig_Mappe;
+using test::Navn_I;
 using test::Skriv_Bytes;
 
 namespace fs = std::filesystem;
@@ -39,13 +40,6 @@ Flytur_Data Variabel_Hoy() {
 }
 
 const std::string Gammel_Tavle = "[Score]\r\nVariabel_Hoy_Nr1=20.5\xA3Gammel\r\n";
-
-std::vector<std::string> Navn_I(const fs::path& mappe) {
-    std::vector<std::string> navn;
-    for (const auto& e : fs::directory_iterator(mappe)) navn.push_back(e.path().filename().string());
-    std::sort(navn.begin(), navn.end());
-    return navn;
-}
 
 // All but the lock file, which a store may leave where it could make it.
 std::vector<std::string> Navn_Uten_Laas(const fs::path& mappe) {
@@ -61,14 +55,6 @@ constexpr int Gammel_Fil_Endret = 78;
 int Som_Vanlig_Bruker() {
     if (::geteuid() != 0) return 0;
     return ::setuid(65534) == 0 ? 0 : Kan_Ikke_Forberede;  // root may write anywhere
-}
-
-int Sett_Filstorrelsesgrense(rlim_t byte) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit grense {};
-    grense.rlim_cur = byte;
-    grense.rlim_max = RLIM_INFINITY;
-    return ::setrlimit(RLIMIT_FSIZE, &grense) == 0 ? 0 : Kan_Ikke_Forberede;
 }
 
 // One way for a store to fail. `for_` runs here on the folder holding the
@@ -117,7 +103,11 @@ TEST(Lagre_Resultat_Feil, GammelTavleBlirHelOgUtfalletSierHvorfor) {
          [](const Midlertidig_Mappe&, const std::string& fil) { fs::create_directory(fil + ".lock"); },
          [] { return 0; }, Lagring::Ikke_Vanlig_Fil},
         {"filstørrelsesgrense", [](const Midlertidig_Mappe&, const std::string&) {},
-         [] { return Sett_Filstorrelsesgrense(Gammel_Tavle.size() + 10); }, Lagring::Disken_Er_Full},
+         [] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             return Begrens_Filstorrelse(Gammel_Tavle.size() + 10) ? 0 : Kan_Ikke_Forberede;
+         },
+         Lagring::Disken_Er_Full},
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.navn);
@@ -219,10 +209,7 @@ TEST(Lagre_Resultat_Etterlatt, EnLagringRydderBortDetKrasjerLotLigge) {
     for (int i = 0; i < 4; ++i) {
         // The file size limit kills the store halfway through its new file.
         const auto slutt = I_Barneprosess([&] {
-            struct rlimit grense {};
-            grense.rlim_cur = 50000;
-            grense.rlim_max = RLIM_INFINITY;
-            if (::setrlimit(RLIMIT_FSIZE, &grense) != 0) return Kan_Ikke_Forberede;
+            if (!Begrens_Filstorrelse(50000)) return Kan_Ikke_Forberede;
             Lagre_Resultat(fil, Variabel_Hoy(), "30.5£Krasj");
             return 0;
         });

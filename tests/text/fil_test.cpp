@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,14 +17,17 @@
 #include <vector>
 
 #include "tests/support/barneprosess.h"
+#include "tests/support/filsystem_hjelp.h"
 #include "tests/support/midlertidig_mappe.h"
 
 namespace svevelab {
 namespace {
 
+using test::Begrens_Filstorrelse;
 using test::I_Barneprosess;
 using test::Les_Bytes;
 using test::Midlertidig_Mappe;
+using test::Navn_I;
 using test::Skriv_Bytes;
 
 namespace fs = std::filesystem;
@@ -144,13 +146,6 @@ TEST(Fillaas, HolderOgSlipperVanligLaasfil) {
 // ---------------------------------------------------------------------------
 // New files left behind.
 
-std::vector<std::string> Navn_I(const fs::path& mappe) {
-    std::vector<std::string> navn;
-    for (const auto& e : fs::directory_iterator(mappe)) navn.push_back(e.path().filename().string());
-    std::sort(navn.begin(), navn.end());
-    return navn;
-}
-
 // The pid of a process that has ended.
 pid_t Dod_Pid() {
     const pid_t barn = ::fork();
@@ -164,10 +159,7 @@ pid_t Dod_Pid() {
 // file, as a crash between write and rename would.
 void Krasj_Under_Skriving(const std::string& fil) {
     const auto slutt = I_Barneprosess([&] {
-        struct rlimit grense {};
-        grense.rlim_cur = 1000;
-        grense.rlim_max = RLIM_INFINITY;
-        if (::setrlimit(RLIMIT_FSIZE, &grense) != 0) return 2;
+        if (!Begrens_Filstorrelse(1000)) return 2;
         Erstatt_Fil(fil, std::string(5000, 'x'));
         return 1;  // should not get here
     });
@@ -237,10 +229,7 @@ TEST(Erstatt_Fil, FeilkodenForteller) {
     // The file size limit: EFBIG, the old file whole, nothing left behind.
     const auto slutt = I_Barneprosess([&] {
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit grense {};
-        grense.rlim_cur = 100;
-        grense.rlim_max = RLIM_INFINITY;
-        if (::setrlimit(RLIMIT_FSIZE, &grense) != 0) return 2;
+        if (!Begrens_Filstorrelse(100)) return 2;
         return Erstatt_Fil(fil, std::string(500, 'c')).Feilkode == EFBIG ? 0 : 1;
     });
     EXPECT_EQ(slutt.Status, 0);
