@@ -1,5 +1,6 @@
 #include "menu/dokumenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "menu/dokumentfil.h"
+#include "platform/malform.h"
 #include "platform/plattform.h"
 
 namespace svevelab {
@@ -99,16 +101,30 @@ QString Dokument_Ressurs(Dokument dokument) {
     return QStringLiteral(":/dokumenter/") + Dokument_Filnavn(dokument);
 }
 
-QString Dokument_Filnavn(Dokument dokument) {
+QString Dokument_Grunnavn(Dokument dokument) {
     switch (dokument) {
-        case Dokument::Laere_Prog: return QStringLiteral("Flyturen.fodt");
-        case Dokument::Bygge: return QStringLiteral("Varmluftballong_av_silkepapir.fodt");
-        case Dokument::Laerer: return QStringLiteral("Laererveiledning.fodt");
-        case Dokument::Mellom: return QStringLiteral("Oppgaver_mellomtrinnet.fodt");
-        case Dokument::Ungdom: return QStringLiteral("Oppgaver_ungdomstrinnet.fodt");
-        case Dokument::Videregaende: return QStringLiteral("Oppgaver_videregaende_skole.fodt");
+        case Dokument::Laere_Prog: return QStringLiteral("Flyturen");
+        case Dokument::Bygge: return QStringLiteral("Varmluftballong_av_silkepapir");
+        case Dokument::Laerer: return QStringLiteral("Laererveiledning");
+        case Dokument::Mellom: return QStringLiteral("Oppgaver_mellomtrinnet");
+        case Dokument::Ungdom: return QStringLiteral("Oppgaver_ungdomstrinnet");
+        case Dokument::Videregaende: return QStringLiteral("Oppgaver_videregaende_skole");
     }
     return QString();
+}
+
+QString Dokument_Filnavn(Dokument dokument, Malform form) {
+    const QString grunnavn = Dokument_Grunnavn(dokument);
+    if (form == Malform::Nynorsk) {
+        // The Nynorsk edition where the program has it, else the Bokmål one.
+        const QString nynorsk = grunnavn + QStringLiteral("_nn.fodt");
+        if (QFile::exists(QStringLiteral(":/dokumenter/") + nynorsk)) return nynorsk;
+    }
+    return grunnavn + QStringLiteral(".fodt");
+}
+
+QString Dokument_Filnavn(Dokument dokument) {
+    return Dokument_Filnavn(dokument, Aktiv_Malform());
 }
 
 bool Er_Oppgaveark(Dokument dokument) {
@@ -147,7 +163,8 @@ bool Apne_Dokumentfil(Dokument dokument) {
 }
 
 void Vis_Finner_Ikke_Word() {
-    plattform().Melding(QStringLiteral("Finner ikke Word"), Meldingsknapper::OK, Meldingsikon::Ingen);
+    plattform().Melding(QCoreApplication::translate("Dokumenter", "Finner ikke Word"), Meldingsknapper::OK,
+                        Meldingsikon::Ingen);
 }
 
 void Apne_Innebygd_Dokument(Dokument dokument) {

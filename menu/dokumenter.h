@@ -15,6 +15,8 @@
 
 #include <array>
 
+#include "text/malform.h"
+
 namespace svevelab {
 
 enum class Dokument {
@@ -31,10 +33,18 @@ inline constexpr std::array<Dokument, 6> Alle_Dokumenter = {
     Dokument::Mellom,     Dokument::Ungdom, Dokument::Videregaende,
 };
 
-// The resource that holds the document, e.g. ":/dokumenter/Flyturen.fodt".
+// The resource that holds the document in the form in use, e.g.
+// ":/dokumenter/Flyturen.fodt" or ":/dokumenter/Flyturen_nn.fodt".
 QString Dokument_Ressurs(Dokument dokument);
 
-// The file name the document's first copy gets.
+// The document's name without form or ending, e.g. "Flyturen".
+QString Dokument_Grunnavn(Dokument dokument);
+
+// The file name the document's first copy gets, which is also its name
+// among the resources: "<grunnavn>_nn.fodt" for Nynorsk where the program
+// holds that edition, else "<grunnavn>.fodt".
+QString Dokument_Filnavn(Dokument dokument, Malform form);
+// The same in the form in use.
 QString Dokument_Filnavn(Dokument dokument);
 
 // The three task sheets, which the pupils write in.

@@ -1,5 +1,7 @@
 #include "menu/frm_Aapning.h"
 
+#include <QEvent>
+
 #include <cmath>
 
 #include "menu/frm_Bakgr_Innles.h"
@@ -52,10 +54,9 @@ frm_Aapning::frm_Aapning(Programkontekst& k) : kontekst(k), data(k.data) {
                        twips::Piksler(6000) - twips::Piksler(3000), 2);
     Line1->setStyleSheet(QStringLiteral("background-color: rgb(192, 0, 0);"));
 
-    Label4 = Lag_Etikett(this, QStringLiteral("Versjon 2.00"), 3540, 3720, 15.75, false);
+    Label4 = Lag_Etikett(this, QString(), 3540, 3720, 15.75, false);
 
-    Label5 = Lag_Etikett(this, QStringLiteral("Nordvidd, avdeling for læremidler"), 2400, 4200,
-                         12, false);
+    Label5 = Lag_Etikett(this, QString(), 2400, 4200, 12, false);
     Label5->setWordWrap(true);
     twips::Plasser(*Label5, 2400, 4200, 4845, 570);
 
@@ -68,8 +69,21 @@ frm_Aapning::frm_Aapning(Programkontekst& k) : kontekst(k), data(k.data) {
     tmr_Pause->setTimerType(Qt::PreciseTimer);
     connect(tmr_Pause, &QTimer::timeout, this, &frm_Aapning::tmr_Pause_Timer);
 
+    Sett_Tekster();
     Form_Load();
 }
+
+void frm_Aapning::Sett_Tekster() {
+    Label4->setText(tr("Versjon 2.00"));
+    Label4->adjustSize();
+    Label5->setText(tr("Nordvidd, avdeling for læremidler"));
+}
+
+void frm_Aapning::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QFrame::changeEvent(hendelse);
+}
+
 
 void frm_Aapning::Form_Load() {
     Pause_Ms = 2000;

@@ -43,6 +43,12 @@ public:
 
     void tmr_Pause_Timer();
 
+    // Every text of the window in the form in use; again at every switch.
+    void Sett_Tekster();
+
+protected:
+    void changeEvent(QEvent* hendelse) override;
+
 private:
     void Form_Load();
 };

@@ -1,6 +1,8 @@
 #include "menu/frm_Bakgr_Innles.h"
 
 #include <QCloseEvent>
+#include <QActionGroup>
+#include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QShortcut>
@@ -13,6 +15,7 @@
 #include "menu/hjelpekobling.h"
 #include "ui/ressursbilde.h"
 #include "results/resultater.h"
+#include "platform/malform.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "prep/flytur_start.h"
@@ -32,7 +35,6 @@ const QColor Rod(255, 0, 0);
 }  // namespace
 
 frm_Bakgr_Innles::frm_Bakgr_Innles(Programkontekst& k) : kontekst(k), data(k.data) {
-    setWindowTitle(QStringLiteral("Ballongferd"));
     setWindowIcon(Programikon());
     // Fixed single border with a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -40,8 +42,62 @@ frm_Bakgr_Innles::frm_Bakgr_Innles(Programkontekst& k) : kontekst(k), data(k.dat
 
     Lag_Meny();
     Lag_Flate();
+    Sett_Tekster();
     Koble_Handlinger();
     Form_Load();
+}
+
+void frm_Bakgr_Innles::Sett_Tekster() {
+    setWindowTitle(tr("Ballongferd"));
+    mnu_Fil->setText(tr("&Fil"));
+    mnu_Avslutt->setText(tr("&Avslutt"));
+    mnu_Vis->setText(tr("&Vis"));
+    mnu_Loft_Diagram->setText(tr("&Løft-diagram"));
+    mnu_Resultater->setText(tr("&Resultater"));
+    mnu_Vaer->setText(tr("V&ær"));
+    mnu_Temp->setText(tr("&Temperatur"));
+    mnu_Trykk->setText(tr("T&rykk"));
+    mnu_Vind->setText(tr("&Vind"));
+    // Named the same in both forms, so a pupil finds it whichever is shown.
+    mnu_Malform->setText(tr("&Målform"));
+    mnu_Bokmal->setText(tr("&Bokmål"));
+    mnu_Nynorsk->setText(tr("&Nynorsk"));
+    mnu_Hjelp->setText(tr("&Hjelp"));
+    mnu_Help_Loft->setText(tr("&Bruk av løft-diagram"));
+    mnu_Faser->setText(tr("&Flyturens Faser"));
+    Mnu_Instrumenter->setText(tr("&Instrumenter"));
+    mnu_Om->setText(tr("&Om programmet"));
+
+    const std::pair<QPushButton*, QString> tips[] = {
+        {cmd_Instruksjon, tr("Lære om ballongflyging i virkeligheten")},
+        {cmd_Laere_Prog, tr("Lære å bruke dataprogrammet")},
+        {cmd_Video, tr("Video om ballongflyging")},
+        {cmd_Starte, tr("Starte selve flyturen")},
+        {cmd_Oppgaver, tr("Oppgaver om ballongflyging")},
+        {cmd_Bygge, tr("Lære å bygge ballong av silkepapir")},
+        {cmd_Laerer, tr("Bakgrunnsstoff for lærere")},
+        {cmd_Avslutt, tr("Avslutte programmet")},
+    };
+    for (const auto& [knapp, tips_tekst] : tips) {
+        knapp->setToolTip(tips_tekst);
+        // The label is drawn in the picture, in the form shown.
+        const QSize ikon = knapp->size() - QSize(4, 4);
+        knapp->setIcon(QIcon(Ressursbilde(knapp->property("bilde").toString(), ikon, knapp)));
+    }
+    const bool nynorsk = Aktiv_Malform() == Malform::Nynorsk;
+    mnu_Nynorsk->setChecked(nynorsk);
+    mnu_Bokmal->setChecked(!nynorsk);
+    pic_Tekst->update();
+}
+
+void frm_Bakgr_Innles::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QMainWindow::changeEvent(hendelse);
+}
+
+void frm_Bakgr_Innles::Velg_Malform(Malform form) {
+    Lagre_Malform(form);
+    if (form != Aktiv_Malform()) Sett_Malform(form);
 }
 
 twips::Vindusplass frm_Bakgr_Innles::Startplass() {
@@ -61,42 +117,52 @@ twips::Vindusplass frm_Bakgr_Innles::Plass(const Programkontekst& kontekst) {
 void frm_Bakgr_Innles::Lag_Meny() {
     QMenuBar* linje = menuBar();
 
-    QMenu* fil = linje->addMenu(QStringLiteral("&Fil"));
+    // The texts come from Sett_Tekster.
+    QMenu* fil = linje->addMenu(QString());
     mnu_Fil = fil->menuAction();
-    mnu_Avslutt = fil->addAction(QStringLiteral("&Avslutt"));
+    mnu_Avslutt = fil->addAction(QString());
 
-    QMenu* vis = linje->addMenu(QStringLiteral("&Vis"));
+    QMenu* vis = linje->addMenu(QString());
     mnu_Vis = vis->menuAction();
-    mnu_Loft_Diagram = vis->addAction(QStringLiteral("&Løft-diagram"));
-    mnu_Resultater = vis->addAction(QStringLiteral("&Resultater"));
+    mnu_Loft_Diagram = vis->addAction(QString());
+    mnu_Resultater = vis->addAction(QString());
 
-    QMenu* vaer = linje->addMenu(QStringLiteral("V&ær"));
+    QMenu* vaer = linje->addMenu(QString());
     mnu_Vaer = vaer->menuAction();
-    mnu_Temp = vaer->addAction(QStringLiteral("&Temperatur"));
-    mnu_Trykk = vaer->addAction(QStringLiteral("T&rykk"));
-    mnu_Vind = vaer->addAction(QStringLiteral("&Vind"));
+    mnu_Temp = vaer->addAction(QString());
+    mnu_Trykk = vaer->addAction(QString());
+    mnu_Vind = vaer->addAction(QString());
 
-    QMenu* hjelp = linje->addMenu(QStringLiteral("&Hjelp"));
+    // The written standard: one of the two, switched at once and remembered.
+    QMenu* malform = linje->addMenu(QString());
+    mnu_Malform = malform->menuAction();
+    auto* gruppe = new QActionGroup(malform);
+    gruppe->setExclusive(true);
+    mnu_Bokmal = malform->addAction(QString());
+    mnu_Nynorsk = malform->addAction(QString());
+    for (QAction* valg : {mnu_Bokmal, mnu_Nynorsk}) {
+        valg->setCheckable(true);
+        gruppe->addAction(valg);
+    }
+
+    QMenu* hjelp = linje->addMenu(QString());
     mnu_Hjelp = hjelp->menuAction();
-    mnu_Help_Loft = hjelp->addAction(QStringLiteral("&Bruk av løft-diagram"));
-    mnu_Faser = hjelp->addAction(QStringLiteral("&Flyturens Faser"));
-    Mnu_Instrumenter = hjelp->addAction(QStringLiteral("&Instrumenter"));
+    mnu_Help_Loft = hjelp->addAction(QString());
+    mnu_Faser = hjelp->addAction(QString());
+    Mnu_Instrumenter = hjelp->addAction(QString());
     Strek = hjelp->addSeparator();
-    mnu_Om = hjelp->addAction(QStringLiteral("&Om programmet"));
+    mnu_Om = hjelp->addAction(QString());
 }
 
 QPushButton* frm_Bakgr_Innles::Lag_Bildeknapp(const char* navn, const QString& bilde,
-                                              const QString& tips, double venstre,
-                                              double topp) {
+                                              double venstre, double topp) {
     auto* knapp = new QPushButton(Picture3);
     knapp->setObjectName(QString::fromLatin1(navn));
     twips::Plasser(*knapp, venstre, topp, Knappebredde, Knappehoyde);
-    // The picture carries the button's label; a little of the button's own
-    // edge shows round it.
-    const QSize ikon = knapp->size() - QSize(4, 4);
-    knapp->setIcon(QIcon(Ressursbilde(bilde, ikon, knapp)));
-    knapp->setIconSize(ikon);
-    knapp->setToolTip(tips);
+    // The picture carries the button's label (drawn by Sett_Tekster); a
+    // little of the button's own edge shows round it.
+    knapp->setProperty("bilde", bilde);
+    knapp->setIconSize(knapp->size() - QSize(4, 4));
     return knapp;
 }
 
@@ -132,23 +198,14 @@ void frm_Bakgr_Innles::Lag_Flate() {
     knappefarge.setColor(QPalette::Window, knappefarge.color(QPalette::Button));
     Picture3->setPalette(knappefarge);
 
-    cmd_Instruksjon = Lag_Bildeknapp("cmd_Instruksjon", QStringLiteral("knapp_instruksjon.svg"),
-                                     QStringLiteral("Lære om ballongflyging i virkeligheten"),
-                                     15, 30);
-    cmd_Laere_Prog = Lag_Bildeknapp("cmd_Laere_Prog", QStringLiteral("knapp_laere_prog.svg"),
-                                    QStringLiteral("Lære å bruke dataprogrammet"), 15, 750);
-    cmd_Video = Lag_Bildeknapp("cmd_Video", QStringLiteral("knapp_video.svg"),
-                               QStringLiteral("Video om ballongflyging"), 15, 1515);
-    cmd_Starte = Lag_Bildeknapp("cmd_Starte", QStringLiteral("knapp_starte.svg"),
-                                QStringLiteral("Starte selve flyturen"), 15, 2250);
-    cmd_Oppgaver = Lag_Bildeknapp("cmd_Oppgaver", QStringLiteral("knapp_oppgaver.svg"),
-                                  QStringLiteral("Oppgaver om ballongflyging"), 30, 3018);
-    cmd_Bygge = Lag_Bildeknapp("cmd_Bygge", QStringLiteral("knapp_bygge.svg"),
-                               QStringLiteral("Lære å bygge ballong av silkepapir"), 15, 3795);
-    cmd_Laerer = Lag_Bildeknapp("cmd_Laerer", QStringLiteral("knapp_laerer.svg"),
-                                QStringLiteral("Bakgrunnsstoff for lærere"), 15, 4560);
-    cmd_Avslutt = Lag_Bildeknapp("cmd_Avslutt", QStringLiteral("knapp_avslutt.svg"),
-                                 QStringLiteral("Avslutte programmet"), 15, 5310);
+    cmd_Instruksjon = Lag_Bildeknapp("cmd_Instruksjon", QStringLiteral("knapp_instruksjon.svg"), 15, 30);
+    cmd_Laere_Prog = Lag_Bildeknapp("cmd_Laere_Prog", QStringLiteral("knapp_laere_prog.svg"), 15, 750);
+    cmd_Video = Lag_Bildeknapp("cmd_Video", QStringLiteral("knapp_video.svg"), 15, 1515);
+    cmd_Starte = Lag_Bildeknapp("cmd_Starte", QStringLiteral("knapp_starte.svg"), 15, 2250);
+    cmd_Oppgaver = Lag_Bildeknapp("cmd_Oppgaver", QStringLiteral("knapp_oppgaver.svg"), 30, 3018);
+    cmd_Bygge = Lag_Bildeknapp("cmd_Bygge", QStringLiteral("knapp_bygge.svg"), 15, 3795);
+    cmd_Laerer = Lag_Bildeknapp("cmd_Laerer", QStringLiteral("knapp_laerer.svg"), 15, 4560);
+    cmd_Avslutt = Lag_Bildeknapp("cmd_Avslutt", QStringLiteral("knapp_avslutt.svg"), 15, 5310);
     const QFont knappeskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (QPushButton* knapp : {cmd_Avslutt, cmd_Starte, cmd_Video}) knapp->setFont(knappeskrift);
     // The video button's picture has a white ground; so has the button.
@@ -187,6 +244,8 @@ void frm_Bakgr_Innles::Koble_Handlinger() {
     // The help menu and the slide-show button.
     Koble_Hjelp(*this);
     connect(mnu_Om, &QAction::triggered, this, [this] { Vis_Om_Prog(kontekst); });
+    connect(mnu_Bokmal, &QAction::triggered, this, [this] { Velg_Malform(Malform::Bokmal); });
+    connect(mnu_Nynorsk, &QAction::triggered, this, [this] { Velg_Malform(Malform::Nynorsk); });
 }
 
 void frm_Bakgr_Innles::Form_Load() {
@@ -203,29 +262,26 @@ void frm_Bakgr_Innles::pic_Tekst_Paint(Tekstflate& flate) {
     flate.Sett_Storrelse(4);
     flate.Skriv_Linje();
     flate.Sett_Storrelse(12);
-    flate.Skriv(QStringLiteral("         FLYTUREN"));
+    flate.Skriv(QStringLiteral("         ") + tr("FLYTUREN"));
     flate.Sett_Storrelse(6);
     flate.Linjeslutt();
     flate.Skriv_Linje();
 
+    // Two blanks begin every line, and a line that wraps keeps them.
     flate.Sett_Storrelse(9);
-    flate.Skriv(QStringLiteral("  Flyturen skal gå fra "));
-    flate.Sett_Farge(Rod);
-    flate.Skriv(QStringLiteral("Lyfjord "));
-    flate.Sett_Farge(Qt::black);
-    flate.Skriv_Linje(QStringLiteral("til"));
-
-    flate.Sett_Farge(Rod);
-    flate.Skriv(QStringLiteral("  Eidkjosen "));
-    flate.Sett_Farge(Qt::black);
-    flate.Skriv_Linje(QStringLiteral("med landing mellom "));
-
-    for (const char* linje : {"  flaggene. Avstanden er ca 8 km.", "  Du skal fly over et vanskelig",
-                              "  terreng med høye fjell slik at", "  det ikke er landingsmuligheter",
-                              "  underveis.", "  Derfor må flyturen være godt",
-                              "  planlagt på forhånd.", "", "  I menyen til høyre kan du lære ",
-                              "  det du trenger for å fly ..."})
-        flate.Skriv_Linje(QString::fromUtf8(linje));
+    flate.Skriv_Avsnitt(tr(
+        "  Flyturen skal gå fra <rod>Lyfjord </rod>til\n"
+        "<rod>  Eidkjosen </rod>med landing mellom \n"
+        "  flaggene. Avstanden er ca 8 km.\n"
+        "  Du skal fly over et vanskelig\n"
+        "  terreng med høye fjell slik at\n"
+        "  det ikke er landingsmuligheter\n"
+        "  underveis.\n"
+        "  Derfor må flyturen være godt\n"
+        "  planlagt på forhånd.\n"
+        "\n"
+        "  I menyen til høyre kan du lære \n"
+        "  det du trenger for å fly ...\n"));
 }
 
 void frm_Bakgr_Innles::cmd_Starte_Click() {

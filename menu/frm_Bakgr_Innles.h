@@ -15,6 +15,7 @@
 #include "ui/vindusramme.h"
 #include "platform/tekstflate.h"
 #include "platform/twips.h"
+#include "text/malform.h"
 
 namespace svevelab {
 
@@ -66,6 +67,9 @@ public:
     QAction* mnu_Temp = nullptr;
     QAction* mnu_Trykk = nullptr;
     QAction* mnu_Vind = nullptr;
+    QAction* mnu_Malform = nullptr;
+    QAction* mnu_Bokmal = nullptr;
+    QAction* mnu_Nynorsk = nullptr;
     QAction* mnu_Hjelp = nullptr;
     QAction* mnu_Help_Loft = nullptr;
     QAction* mnu_Faser = nullptr;
@@ -78,16 +82,22 @@ public:
     static void pic_Tekst_Paint(Tekstflate& flate);
     void cmd_Starte_Click();
     void cmd_Avslutt_Click();  // also Esc and "&Avslutt"
+    // "Målform": the form is stored for the user and every window switches.
+    void Velg_Malform(Malform form);
+
+    // Every text of the window (and the labels in its button pictures), in
+    // the form in use; again at every switch of the form.
+    void Sett_Tekster();
 
 protected:
     // The close box ends the program, like "Avslutt".
     void closeEvent(QCloseEvent* hendelse) override;
+    void changeEvent(QEvent* hendelse) override;
 
 private:
     void Lag_Meny();
     void Lag_Flate();
-    QPushButton* Lag_Bildeknapp(const char* navn, const QString& bilde, const QString& tips,
-                                double venstre, double topp);
+    QPushButton* Lag_Bildeknapp(const char* navn, const QString& bilde, double venstre, double topp);
     void Koble_Handlinger();
     void Form_Load();
 };

@@ -1,6 +1,9 @@
 #include "menu/frm_Om_Prog.h"
 
+#include <QEvent>
 #include <QPalette>
+
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +55,6 @@ QLabel* Avsnitt(QWidget* forelder, const QString& tekst, double x, double y, dou
 
 frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
-    setWindowTitle(QStringLiteral("Om Svevelab"));
     // The system's window colour: the colour of a document's page.
     QPalette palett = palette();
     palett.setColor(QPalette::Window, palett.color(QPalette::Base));
@@ -66,23 +68,23 @@ frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
 
     const QFont overskrift = Lag_Skrift(Times, 12, true, true);
     Label1 = Etikett(this, QStringLiteral("Svevelab"), 2040, 300, Lag_Skrift(Times, 18, true, true), Morkerod);
-    Label2 = Etikett(this, QStringLiteral("Versjon 2.00"), 4740, 720, Lag_Skrift(Times, 14.25, true, true), Morkerod);
-    Label3 = Etikett(this, QStringLiteral("Utviklet av:"), 2100, 1245, overskrift);
+    Label2 = Etikett(this, QString(), 4740, 720, Lag_Skrift(Times, 14.25, true, true), Morkerod);
+    Label3 = Etikett(this, QString(), 2100, 1245, overskrift);
     Hvit(Label3);
-    Label4 = Avsnitt(this, QString::fromUtf8("Ingrid Fjellheim, lektor i fysikk, for Nordvidd"), 3720, 1290, 2055,
+    Label4 = Avsnitt(this, QString(), 3720, 1290, 2055,
                      750);
-    Label5 = Etikett(this, QStringLiteral("Kartmateriale:"), 2100, 2235, overskrift);
+    Label5 = Etikett(this, QString(), 2100, 2235, overskrift);
     Hvit(Label5);
-    Label6 = Avsnitt(this, QString::fromUtf8("Nordkart forlag, Tromsø, med tillatelse"), 3720, 2280, 2850, 615);
-    Label7 = Etikett(this, QStringLiteral("Video:"), 2100, 2955, overskrift);
+    Label6 = Avsnitt(this, QString(), 3720, 2280, 2850, 615);
+    Label7 = Etikett(this, QString(), 2100, 2955, overskrift);
     Hvit(Label7);
-    Label8 = Avsnitt(this, QString::fromUtf8("Skolefilmsenteret i Nord-Norge"), 3720, 2985, 2490, 615);
+    Label8 = Avsnitt(this, QString(), 3720, 2985, 2490, 615);
 
     lbl_Copyright = Etikett(this, QString(), 2100, 3915, Lag_Skrift(Times, 11.25, false, true));
     twips::Plasser(*lbl_Copyright, 2100, 3915, 4935, 360);
     Hvit(lbl_Copyright);
 
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(this);
     twips::Plasser(*cmd_OK, 5745, 4410, 1215, 390);
     cmd_OK->setDefault(true);
     connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
@@ -97,7 +99,32 @@ frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
 
     // 2.
     lbl_Copyright->setText(QString::fromUtf8(Rettighetstekst));
+    Sett_Tekster();
 }
+
+void frm_Om_Prog::Sett_Tekster() {
+    setWindowTitle(tr("Om Svevelab"));
+    Label2->setText(tr("Versjon 2.00"));
+    Label2->adjustSize();
+    // The headings size themselves to their text; the credits wrap in
+    // their boxes.
+    for (const auto& [etikett, tekst] : {std::pair{Label3, tr("Utviklet av:")},
+                                          std::pair{Label5, tr("Kartmateriale:")},
+                                          std::pair{Label7, tr("Video:")}}) {
+        etikett->setText(tekst);
+        etikett->adjustSize();
+    }
+    Label4->setText(tr("Ingrid Fjellheim, lektor i fysikk, for Nordvidd"));
+    Label6->setText(tr("Nordkart forlag, Tromsø, med tillatelse"));
+    Label8->setText(tr("Skolefilmsenteret i Nord-Norge"));
+    cmd_OK->setText(tr("OK"));
+}
+
+void frm_Om_Prog::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QDialog::changeEvent(hendelse);
+}
+
 
 void frm_Om_Prog::cmd_OK_Click() {
     kontekst.Lukk<frm_Om_Prog>();

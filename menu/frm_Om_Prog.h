@@ -36,7 +36,11 @@ public:
 
     void cmd_OK_Click();
 
+    // Every text of the window in the form in use; again at every switch.
+    void Sett_Tekster();
+
 protected:
+    void changeEvent(QEvent* hendelse) override;
     // No close box: "OK" is the only way out.
     void reject() override {}
 };

@@ -25,29 +25,28 @@ frm_Oppgave_Valg::frm_Oppgave_Valg(Programkontekst& kontekst)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       kontekst_(kontekst) {
     setObjectName(QStringLiteral("frm_Oppgave_Valg"));
-    setWindowTitle(QStringLiteral("Oppgaver"));
-
-    Frame1 = new QGroupBox(QStringLiteral("Oppgaver"), this);
+    Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     twips::Plasser(*Frame1, 180, 300, 2235, 2175);
 
-    opt_Mellom = new QRadioButton(QStringLiteral("Mellomtrinnet"), Frame1);
+    opt_Mellom = new QRadioButton(Frame1);
     opt_Mellom->setObjectName(QStringLiteral("opt_Mellom"));
     twips::Plasser(*opt_Mellom, 300, 360, 1395, 315);
-    opt_Ungdom = new QRadioButton(QStringLiteral("Ungdomstrinnet"), Frame1);
+    opt_Ungdom = new QRadioButton(Frame1);
     opt_Ungdom->setObjectName(QStringLiteral("opt_Ungdom"));
     twips::Plasser(*opt_Ungdom, 300, 840, 1515, 375);
-    opt_Videregaende = new QRadioButton(QStringLiteral("Videregående"), Frame1);
+    opt_Videregaende = new QRadioButton(Frame1);
     opt_Videregaende->setObjectName(QStringLiteral("opt_Videregaende"));
     twips::Plasser(*opt_Videregaende, 300, 1440, 1635, 315);
 
-    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    cmd_Avbryt = new QPushButton(this);
     cmd_Avbryt->setObjectName(QStringLiteral("cmd_Avbryt"));
     twips::Plasser(*cmd_Avbryt, 1620, 2880, 1095, 435);
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(this);
     cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
     twips::Plasser(*cmd_OK, 120, 2880, 1275, 435);
     cmd_OK->setDefault(true);
+    Sett_Tekster();
 
     setTabOrder(opt_Mellom, opt_Ungdom);
     setTabOrder(opt_Ungdom, opt_Videregaende);
@@ -67,6 +66,21 @@ frm_Oppgave_Valg::frm_Oppgave_Valg(Programkontekst& kontekst)
     hoyde_ = std::max(Hoyde, 2880 + 435 + 180 + ramme);
     twips::Sett_Ytre_Storrelse(*this, Bredde, hoyde_, twips::Ramme::Med_Tittel);
     setFixedSize(size());
+}
+
+void frm_Oppgave_Valg::Sett_Tekster() {
+    setWindowTitle(tr("Oppgaver"));
+    Frame1->setTitle(tr("Oppgaver"));
+    opt_Mellom->setText(tr("Mellomtrinnet"));
+    opt_Ungdom->setText(tr("Ungdomstrinnet"));
+    opt_Videregaende->setText(tr("Videregående"));
+    cmd_Avbryt->setText(tr("Avbryt"));
+    cmd_OK->setText(tr("OK"));
+}
+
+void frm_Oppgave_Valg::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QDialog::changeEvent(hendelse);
 }
 
 void frm_Oppgave_Valg::Sentrer_Pa(const twips::Vindusplass& eier) {

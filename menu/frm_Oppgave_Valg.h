@@ -34,7 +34,11 @@ public slots:
     // Esc is the cancel button.
     void reject() override;
 
+    // Every text of the window in the form in use; again at every switch.
+    void Sett_Tekster();
+
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void showEvent(QShowEvent* hendelse) override;
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;
 

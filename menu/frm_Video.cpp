@@ -64,10 +64,9 @@ frm_Video::frm_Video(Programkontekst& kontekst)
                                Qt::WindowCloseButtonHint),
       kontekst_(kontekst) {
     setObjectName(QStringLiteral("frm_Video"));
-    setWindowTitle(QStringLiteral("Video"));
     setWindowIcon(Programikon());
 
-    mnu_Avslutt = menuBar()->addAction(QStringLiteral("&Avslutt video"));
+    mnu_Avslutt = menuBar()->addAction(QString());
     mnu_Avslutt->setObjectName(QStringLiteral("mnu_Avslutt"));
     connect(mnu_Avslutt, &QAction::triggered, this, [this] { close(); });
 
@@ -78,31 +77,23 @@ frm_Video::frm_Video(Programkontekst& kontekst)
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
     twips::Plasser(*MMControl1, 1065, 210, 2790, 495);
 
-    Label1 = new QLabel(QStringLiteral("Første del av videoen viser en ballong som tar av. "
-                                       "Vi ser at brenneren tennes etter kort tid."),
-                        flate);
+    Label1 = new QLabel(flate);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips::Plasser(*Label1, 390, 885, 4380, 525);
 
-    Label2 = new QLabel(
-        QStringLiteral("I andre del ser vi ned på en ballong som svever over en parkeringsplass."), flate);
+    Label2 = new QLabel(flate);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips::Plasser(*Label2, 360, 1320, 4185, 390);
 
-    Label3 = new QLabel(QStringLiteral("Start videoen ved å trykke på knappen med pila"), flate);
+    Label3 = new QLabel(flate);
     Label3->setObjectName(QStringLiteral("Label3"));
     twips::Flytt(*Label3, 345, 1920);
-    Label3->adjustSize();
-
-    // Right after the label's text, where the layout puts it unless the
-    // text runs longer in this font.
     Pilsymbol = new Pilpiktogram(flate);
-    const int venstre = std::max(twips::Piksler(3810), Label3->geometry().right() + 4);
-    Pilsymbol->setGeometry(venstre, twips::Piksler(1905), twips::Piksler(150), twips::Piksler(180));
+    Sett_Tekster();
 
     // At 2310 twips the window's lower edge would cut through the second
     // label and hide the last label and its arrow: the window is made tall
@@ -115,6 +106,25 @@ frm_Video::frm_Video(Programkontekst& kontekst)
     twips::Flytt_Vindu(*this, 2580, 6105);
 
     Form_Load();
+}
+
+void frm_Video::Sett_Tekster() {
+    setWindowTitle(tr("Video"));
+    mnu_Avslutt->setText(tr("&Avslutt video"));
+    Label1->setText(tr("Første del av videoen viser en ballong som tar av. "
+                       "Vi ser at brenneren tennes etter kort tid."));
+    Label2->setText(tr("I andre del ser vi ned på en ballong som svever over en parkeringsplass."));
+    Label3->setText(tr("Start videoen ved å trykke på knappen med pila"));
+    Label3->adjustSize();
+    // Right after the label's text, where the layout puts it unless the
+    // text runs longer in this font.
+    const int venstre = std::max(twips::Piksler(3810), Label3->geometry().right() + 4);
+    Pilsymbol->setGeometry(venstre, twips::Piksler(1905), twips::Piksler(150), twips::Piksler(180));
+}
+
+void frm_Video::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QMainWindow::changeEvent(hendelse);
 }
 
 void frm_Video::Form_Load() {
@@ -150,7 +160,7 @@ void Vis_Video(Programkontekst& kontekst) {
     frm_Video& vindu = kontekst.Hent<frm_Video>();
     if (!vindu.Lasting_Lyktes()) {
         kontekst.Lukk<frm_Video>();
-        plattform().Melding(QStringLiteral("Finner ikke komponent for å vise video."),
+        plattform().Melding(frm_Video::tr("Finner ikke komponent for å vise video."),
                             Meldingsknapper::OK, Meldingsikon::Ingen);
         return;
     }

@@ -33,7 +33,11 @@ public:
     QLabel* Label3 = nullptr;
     QWidget* Pilsymbol = nullptr;  // the play arrow after Label3 (Line1-Line5, Shape1)
 
+    // Every text of the window in the form in use; again at every switch.
+    void Sett_Tekster();
+
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void closeEvent(QCloseEvent* hendelse) override;
     void showEvent(QShowEvent* hendelse) override;
 

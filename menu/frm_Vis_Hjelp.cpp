@@ -1,6 +1,7 @@
 #include "menu/frm_Vis_Hjelp.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPalette>
 
 #include "menu/hjelpebilder.h"
@@ -12,9 +13,8 @@ namespace svevelab {
 
 namespace {
 
-QLabel* Bildelager(QWidget* forelder, const QImage& bilde) {
+QLabel* Bildelager(QWidget* forelder) {
     auto* lager = new QLabel(forelder);
-    lager->setPixmap(QPixmap::fromImage(bilde));
     lager->hide();
     return lager;
 }
@@ -41,7 +41,6 @@ Panelplass Plass_For(Hjelpepanel_Valg panel, double W, double H) {
 
 frm_Vis_Hjelp::frm_Vis_Hjelp(Programkontekst& k) : QDialog(nullptr), kontekst(k) {
     setObjectName(QStringLiteral("frm_Vis_Hjelp"));
-    setWindowTitle(QStringLiteral("Hjelp"));
     // A title bar without buttons, and a frame the pupil may resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
@@ -59,21 +58,51 @@ frm_Vis_Hjelp::frm_Vis_Hjelp(Programkontekst& k) : QDialog(nullptr), kontekst(k)
     pic_Tekst_H->resize(twips::Piksler(6435), twips::Piksler(4455));
     pic_Tekst_H->Sett_Bakgrunn(Qt::white);
 
-    Command1 = new QPushButton(QStringLiteral("Lukk"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     twips::Plasser(*Command1, 6780, 5460, 1215, 435);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frm_Vis_Hjelp::Command1_Click);
 
-    img_Faser = Bildelager(this, Tegn_Faser(Skjermforhold(this)));
+    img_Faser = Bildelager(this);
     img_Faser->setObjectName(QStringLiteral("img_Faser"));
-    img_Loeft = Bildelager(this, Tegn_Loeftdiagram_Lite(Skjermforhold(this)));
+    img_Loeft = Bildelager(this);
     img_Loeft->setObjectName(QStringLiteral("img_Loeft"));
-    img_Instrumenter = Bildelager(this, Tegn_Instrumenter(Skjermforhold(this)));
+    img_Instrumenter = Bildelager(this);
     img_Instrumenter->setObjectName(QStringLiteral("img_Instrumenter"));
+    Sett_Tekster();
 
     // Load: the size, whenever the window is loaded.
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
+}
+
+void frm_Vis_Hjelp::Sett_Tekster() {
+    setWindowTitle(tr("Hjelp"));
+    Command1->setText(tr("Lukk"));
+    // The pictures carry texts too.
+    img_Faser->setPixmap(QPixmap::fromImage(Tegn_Faser(Skjermforhold(this))));
+    img_Loeft->setPixmap(QPixmap::fromImage(Tegn_Loeftdiagram_Lite(Skjermforhold(this))));
+    img_Instrumenter->setPixmap(QPixmap::fromImage(Tegn_Instrumenter(Skjermforhold(this))));
+    if (Vist_Panel) Skriv_Panel();
+}
+
+void frm_Vis_Hjelp::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QDialog::changeEvent(hendelse);
+}
+
+void frm_Vis_Hjelp::Skriv_Panel() {
+    if (!Vist_Panel) return;
+    const QLabel* lager = *Vist_Panel == Hjelpepanel_Valg::Faser          ? img_Faser
+                          : *Vist_Panel == Hjelpepanel_Valg::Loeftdiagram ? img_Loeft
+                                                                          : img_Instrumenter;
+    img_Visn_Ramme->Sett_Bilde(lager->pixmap());
+    pic_Tekst_H->Tom();
+    switch (*Vist_Panel) {
+    case Hjelpepanel_Valg::Faser: Skriv_Faser_Tekst(*pic_Tekst_H); break;
+    case Hjelpepanel_Valg::Loeftdiagram: Skriv_Loeft_Tekst(*pic_Tekst_H); break;
+    case Hjelpepanel_Valg::Instrumenter: Skriv_Instrumenter_Tekst(*pic_Tekst_H); break;
+    }
 }
 
 void frm_Vis_Hjelp::Command1_Click() {
@@ -106,16 +135,8 @@ void Hjelpepanel(Programkontekst& kontekst, Hjelpepanel_Valg panel,
     vindu.img_Visn_Ramme->show();
     Vis_Vindu(vindu);
 
-    const QLabel* lager = panel == Hjelpepanel_Valg::Faser          ? vindu.img_Faser
-                          : panel == Hjelpepanel_Valg::Loeftdiagram ? vindu.img_Loeft
-                                                                    : vindu.img_Instrumenter;
-    vindu.img_Visn_Ramme->Sett_Bilde(lager->pixmap());
-
-    switch (panel) {
-    case Hjelpepanel_Valg::Faser: Skriv_Faser_Tekst(*vindu.pic_Tekst_H); break;
-    case Hjelpepanel_Valg::Loeftdiagram: Skriv_Loeft_Tekst(*vindu.pic_Tekst_H); break;
-    case Hjelpepanel_Valg::Instrumenter: Skriv_Instrumenter_Tekst(*vindu.pic_Tekst_H); break;
-    }
+    vindu.Vist_Panel = panel;
+    vindu.Skriv_Panel();
 }
 
 }  // namespace svevelab

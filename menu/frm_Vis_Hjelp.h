@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 #include "ui/bilderamme.h"
 #include "ui/programkontekst.h"
 #include "platform/tekstflate.h"
@@ -36,9 +38,17 @@ public:
     QLabel* img_Loeft = nullptr;
     QLabel* img_Instrumenter = nullptr;
 
+    // The panel shown, if any: written again at a switch of the form.
+    std::optional<Hjelpepanel_Valg> Vist_Panel;
+    void Skriv_Panel();
+
     void Command1_Click();
 
+    // Every text of the window in the form in use; again at every switch.
+    void Sett_Tekster();
+
 protected:
+    void changeEvent(QEvent* hendelse) override;
     // There is no cancel button: Esc does nothing.
     void reject() override;
     // Should the window system close it anyway, it closes as "Lukk" does.

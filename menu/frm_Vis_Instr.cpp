@@ -1,6 +1,7 @@
 #include "menu/frm_Vis_Instr.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/hjelpebilder.h"
 #include "menu/lysbildetekster.h"
+#include "ui/svg_tekster.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
 #include "platform/skjermforhold.h"
@@ -36,7 +38,8 @@ constexpr std::array<Lysbildebilde, frm_Vis_Instr::Antall_Lysbilder> Bildestorre
 
 QPixmap Svg_Bilde(const QString& navn, QSize storrelse, qreal forhold) {
     QImage bilde = Nytt_Bilde(storrelse, forhold, QImage::Format_ARGB32_Premultiplied, Qt::white);
-    QSvgRenderer tegning(navn);
+    // The words in the picture in the form in use.
+    QSvgRenderer tegning(Svg_Med_Oversatte_Tekster(navn));
     if (tegning.isValid()) {
         QPainter maler(&bilde);
         tegning.render(&maler, QRectF(QPointF(0, 0), QSizeF(storrelse)));
@@ -141,16 +144,16 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     pic_Tekst_V->Sett_Bakgrunn(Qt::white);
 
     const QFont knappeskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
-    auto knapp = [&](const char* navn, const QString& tekst, double topp) {
-        auto* ny = new QPushButton(tekst, this);
+    auto knapp = [&](const char* navn, double topp) {
+        auto* ny = new QPushButton(this);
         ny->setObjectName(QString::fromLatin1(navn));
         ny->setFont(knappeskrift);
         twips::Plasser(*ny, Knapper_Venstre, topp, 1005, 345);
         return ny;
     };
-    cmd_neste = knapp("cmd_neste", QStringLiteral("Neste >"), 4965);
-    cmd_Tilbake = knapp("cmd_Tilbake", QStringLiteral("< Forrige"), 5355);
-    cmd_Avbryt = knapp("cmd_Avbryt", QStringLiteral("Avbryt"), 5910);
+    cmd_neste = knapp("cmd_neste", 4965);
+    cmd_Tilbake = knapp("cmd_Tilbake", 5355);
+    cmd_Avbryt = knapp("cmd_Avbryt", 5910);
     connect(cmd_neste, &QPushButton::clicked, this, &frm_Vis_Instr::cmd_neste_Click);
     connect(cmd_Tilbake, &QPushButton::clicked, this, &frm_Vis_Instr::cmd_Tilbake_Click);
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Vis_Instr::cmd_Avbryt_Click);
@@ -158,7 +161,6 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     for (int i = 0; i < Antall_Lysbilder; ++i) {
         auto* lager = new QLabel(this);
         lager->setObjectName(QStringLiteral("Img_Bilde_%1").arg(100 + i));
-        lager->setPixmap(Lysbilde_Bilde(i, Skjermforhold(this)));
         Img_Bilde[static_cast<std::size_t>(i)] = lager;
     }
 
@@ -175,15 +177,37 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     cmd_neste->setEnabled(true);
     cmd_Tilbake->setEnabled(false);
 
+    Sett_Tekster();
     img_Visn_Ramme->Sett_Bilde(Img_Bilde[0]->pixmap());
     Plasser_Lysbilde(100);
     img_Visn_Ramme->show();
-    Sett_Tittel(QStringLiteral("Instruksjon - "));
+    Sett_Tittel(false);
 }
 
-void frm_Vis_Instr::Sett_Tittel(const QString& prefiks) {
-    setWindowTitle(prefiks + Tall_Med_Mellomrom(Bilde_Nr - 99) + QStringLiteral(" av ") +
-                   Tall_Med_Mellomrom(Antall_Lysbilder));
+void frm_Vis_Instr::Sett_Tekster() {
+    cmd_neste->setText(tr("Neste >"));
+    cmd_Tilbake->setText(tr("< Forrige"));
+    cmd_Avbryt->setText(Bilde_Nr == Siste_Lysbilde ? tr("Startmeny") : tr("Avbryt"));
+    Sett_Tittel(bred_strek_);
+    // The pictures carry words too.
+    for (int i = 0; i < Antall_Lysbilder; ++i)
+        Img_Bilde[static_cast<std::size_t>(i)]->setPixmap(Lysbilde_Bilde(i, Skjermforhold(this)));
+    // A slide already up is shown again, words and text, in the new form.
+    if (!img_Visn_Ramme->isHidden()) {
+        img_Visn_Ramme->Sett_Bilde(Img_Bilde[static_cast<std::size_t>(Bilde_Nr - 100)]->pixmap());
+        if (Tekst_Tegnet || Bilde_Nr != Forste_Lysbilde) Skriv_Lysbildetekst(Bilde_Nr);
+    }
+}
+
+void frm_Vis_Instr::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QWidget::changeEvent(hendelse);
+}
+
+void frm_Vis_Instr::Sett_Tittel(bool bred_strek) {
+    bred_strek_ = bred_strek;
+    setWindowTitle(tr("Instruksjon") + (bred_strek ? QStringLiteral("  -  ") : QStringLiteral(" - ")) +
+                   tr("%1 av %2").arg(Tall_Med_Mellomrom(Bilde_Nr - 99), Tall_Med_Mellomrom(Antall_Lysbilder)));
 }
 
 void frm_Vis_Instr::Vis_Bilde(int n) {
@@ -227,6 +251,10 @@ void frm_Vis_Instr::Skriv_Lysbildetekst(int n) {
         Skriv_Lysbilde_Tekst(n, plass.Boks == Tekstboks::Under ? *pic_Tekst_H : *pic_Tekst_V);
     };
     pic_Tekst_H->resize(twips::Piksler(Tekst_H_Bredde), pic_Tekst_H->height());
+    // Text below the picture wraps where the buttons begin; the box then
+    // grows to the widest line (below).
+    const int ledig = twips::Piksler(Knapper_Venstre) - pic_Tekst_H->x() - 4;
+    pic_Tekst_H->Sett_Ombrekksbredde(twips::Fra_Piksler(ledig));
     skriv();
 
     // Our stand-in for "MS Sans Serif" runs a little wider than the face the
@@ -237,7 +265,6 @@ void frm_Vis_Instr::Skriv_Lysbildetekst(int n) {
     for (const Tekstflate::Utskrift& stykke : pic_Tekst_H->Utskrifter())
         bredest = std::max(bredest, stykke.plass.x() + stykke.bredde);
     const int nodvendig = static_cast<int>(std::ceil(bredest)) + 1;
-    const int ledig = twips::Piksler(Knapper_Venstre) - pic_Tekst_H->x() - 4;
     const int ny_bredde = std::min(nodvendig, ledig);
     if (ny_bredde > pic_Tekst_H->width()) {
         pic_Tekst_H->resize(ny_bredde, pic_Tekst_H->height());
@@ -266,25 +293,25 @@ void frm_Vis_Instr::cmd_neste_Click() {
         img_Visn_Ramme->hide();
         ++Bilde_Nr;
         Vis_Bilde(Bilde_Nr);
-        Sett_Tittel(QStringLiteral("Instruksjon - "));
+        Sett_Tittel(false);
     }
     if (Bilde_Nr == Siste_Lysbilde) {
         cmd_neste->setEnabled(false);
-        cmd_Avbryt->setText(QStringLiteral("Startmeny"));
+        cmd_Avbryt->setText(tr("Startmeny"));
     }
 }
 
 void frm_Vis_Instr::cmd_Tilbake_Click() {
     pic_Tekst_H->hide();
     pic_Tekst_V->hide();
-    cmd_Avbryt->setText(QStringLiteral("Avbryt"));
+    cmd_Avbryt->setText(tr("Avbryt"));
     img_Visn_Ramme->hide();
     img_Visn_Ramme->Sett_Kant(true);
     if (Bilde_Nr > Forste_Lysbilde) {
         --Bilde_Nr;
         Vis_Bilde(Bilde_Nr);
         cmd_neste->setEnabled(true);
-        Sett_Tittel(QStringLiteral("Instruksjon  -  "));
+        Sett_Tittel(true);
     }
     if (Bilde_Nr == Forste_Lysbilde) cmd_Tilbake->setEnabled(false);
 }

@@ -56,14 +56,20 @@ public:
     void cmd_Tilbake_Click();
     void cmd_Avbryt_Click();
 
+    // Every text of the window in the form in use; again at every switch.
+    void Sett_Tekster();
+
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void paintEvent(QPaintEvent* hendelse) override;
     // There is no close box; should the window system close the show
     // anyway, it closes as "Avbryt" does.
     void closeEvent(QCloseEvent* hendelse) override;
 
 private:
-    void Sett_Tittel(const QString& prefiks);
+    // The title's dash has more room round it after "< Forrige".
+    void Sett_Tittel(bool bred_strek);
+    bool bred_strek_ = false;
     void Vis_Bilde(int n);
 };
 

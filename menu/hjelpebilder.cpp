@@ -1,5 +1,6 @@
 #include "menu/hjelpebilder.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "physics/bane.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
+#include "ui/svg_tekster.h"
 
 namespace svevelab {
 
@@ -118,13 +120,13 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
     maler.setFont(Skrift(7.5, true));
     const QFontMetricsF titler(maler.font());
     {
-        const QString for_tegnet = QStringLiteral("Temperatur i ballongen  (");
+        const QString for_tegnet = QCoreApplication::translate("Hjelpebilde", "Temperatur i ballongen  (");
         const double bredde = titler.horizontalAdvance(for_tegnet + QStringLiteral("oC)"));
         Tekst_Med_Grader(maler, p.center().x() - bredde / 2, p.bottom() + 19, for_tegnet,
                          QStringLiteral("C)"));
     }
     {
-        const QString tittel = QStringLiteral("Løfte-evne (kg)");
+        const QString tittel = QCoreApplication::translate("Hjelpebilde", "Løfte-evne (kg)");
         maler.save();
         maler.translate(6, p.center().y() + titler.horizontalAdvance(tittel) / 2);
         maler.rotate(-90);
@@ -152,11 +154,11 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
     const double linje = titler.height();
     maler.setPen(Rod);
     const QPointF rod_plass(0.71 * Loeft_Storrelse.width(), 0.38 * Loeft_Storrelse.height());
-    Tekst(maler, rod_plass.x(), rod_plass.y(), QStringLiteral("Utetemp.  "));
+    Tekst(maler, rod_plass.x(), rod_plass.y(), QCoreApplication::translate("Hjelpebilde", "Utetemp."));
     Tekst_Med_Grader(maler, rod_plass.x(), rod_plass.y() + linje, QStringLiteral("+5"), QStringLiteral("C"));
     maler.setPen(Bla);
     const QPointF bla_plass(0.39 * Loeft_Storrelse.width(), 0.21 * Loeft_Storrelse.height());
-    Tekst(maler, bla_plass.x(), bla_plass.y(), QStringLiteral("Utetemp.         "));
+    Tekst(maler, bla_plass.x(), bla_plass.y(), QCoreApplication::translate("Hjelpebilde", "Utetemp."));
     Tekst_Med_Grader(maler, bla_plass.x(), bla_plass.y() + linje, QStringLiteral("-10"), QStringLiteral("C"));
 
     // The worked example: across from 400 kg to the red curve, then down to
@@ -253,10 +255,10 @@ void Tegn_Temperaturforlop(QPainter& maler, const QRectF& felt, const Faseforlop
 
     maler.setFont(Skrift(7.5, true));
     const QFontMetricsF titler(maler.font());
-    Tekst(maler, p.right() - titler.horizontalAdvance(QStringLiteral("Tid (min)")),
-          p.bottom() - titler.height() - 3, QStringLiteral("Tid (min)"));
+    const QString tid = QCoreApplication::translate("Hjelpebilde", "Tid (min)");
+    Tekst(maler, p.right() - titler.horizontalAdvance(tid), p.bottom() - titler.height() - 3, tid);
     {
-        const QString tittel = QStringLiteral("Temperatur");
+        const QString tittel = QCoreApplication::translate("Hjelpebilde", "Temperatur");
         maler.save();
         maler.translate(felt.left() + 6, p.center().y() + titler.horizontalAdvance(tittel) / 2);
         maler.rotate(-90);
@@ -266,7 +268,8 @@ void Tegn_Temperaturforlop(QPainter& maler, const QRectF& felt, const Faseforlop
     Tekst_Med_Grader(maler, p.left() + 6, felt.top() + 4, QString(), QStringLiteral("C"));
 
     // The three segments, each named in its colour.
-    const QString navn[3] = {QStringLiteral("Fase 1"), QStringLiteral("Fase 2"), QStringLiteral("Fase 3")};
+    const QString navn[3] = {QCoreApplication::translate("Hjelpebilde", "Fase 1"), QCoreApplication::translate("Hjelpebilde", "Fase 2"),
+                             QCoreApplication::translate("Hjelpebilde", "Fase 3")};
     for (int f = 0; f < 3; ++f) {
         const auto& punkter = forlop.Fase[f];
         QPolygonF linje;
@@ -411,7 +414,7 @@ void Tegn_Landskap(QPainter& maler, const QRectF& felt, const Faseforlop& forlop
     }
     maler.setFont(Skrift(6.75, true));
     maler.setPen(QColor(60, 60, 60));
-    Tekst(maler, X(300), Y(1300) - 16, QStringLiteral("Vind"));
+    Tekst(maler, X(300), Y(1300) - 16, QCoreApplication::translate("Hjelpebilde", "Vind"));
 
     // The track, phase by phase, each phase starting where the last ended.
     for (int f = 0; f < 3; ++f) {
@@ -455,7 +458,7 @@ QImage Tegn_Faser(qreal forhold) {
 
 QImage Tegn_Instrumenter(qreal forhold) {
     QImage bilde = Nytt_Bilde(Instrumenter_Storrelse, forhold, QImage::Format_RGB32, Qt::white);
-    QSvgRenderer tegning(QStringLiteral(":/hjelp/instrumenter.svg"));
+    QSvgRenderer tegning(Svg_Med_Oversatte_Tekster(QStringLiteral(":/hjelp/instrumenter.svg")));
     QPainter maler(&bilde);
     tegning.render(&maler, QRectF(QPointF(0, 0), QSizeF(Instrumenter_Storrelse)));
     return bilde;

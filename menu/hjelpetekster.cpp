@@ -1,5 +1,6 @@
 #include "menu/hjelpetekster.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/tekstflate.h"
@@ -8,9 +9,11 @@ namespace svevelab {
 
 namespace {
 
-// The panels print a degree sign as a raised "o", this far up (times the
-// font size in points, in twips).
-constexpr double Hevet_Grad = 7;
+// The panels' texts: each a heading and one marked-up piece (a degree sign
+// is a raised "o"), which wraps at the surface's edge.
+class Hjelpetekst {
+    Q_DECLARE_TR_FUNCTIONS(Hjelpetekst)
+};
 
 void Overskrift(Tekstflate& boks, const QString& tekst) {
     boks.Sett_Skrifttype(QStringLiteral("MS Sans Serif"));
@@ -21,66 +24,48 @@ void Overskrift(Tekstflate& boks, const QString& tekst) {
     boks.Sett_Fet(false);
 }
 
-// A bold heading and its explanation on the same line.
-void Forklaring(Tekstflate& boks, const QString& navn, const QString& tekst) {
-    boks.Sett_Fet(true);
-    boks.Skriv(navn);
-    boks.Sett_Fet(false);
-    boks.Skriv_Linje(tekst);
-}
-
 }  // namespace
 
 void Skriv_Faser_Tekst(Tekstflate& boks) {
-    Overskrift(boks, QStringLiteral("Flyturens faser"));
-    boks.Skriv_Linje(QStringLiteral("Fase 1:  Stigefasen. Konstant temperatur. Det gjelder å unngå fjellene."));
-    boks.Skriv_Linje();
-    boks.Skriv_Linje(QStringLiteral("Fase 2:  Svevefasen. Velg lavere temperatur. Når tempraturen har "));
-    boks.Skriv_Linje(QStringLiteral("                                          sunket til denne verdien, så tennes brenneren."));
-    boks.Skriv_Linje();
-    boks.Skriv_Linje(QStringLiteral("Fase 3:  Landing.        Brenneren slås av og ballongen synker."));
+    Overskrift(boks, Hjelpetekst::tr("Flyturens faser"));
+    boks.Skriv_Avsnitt(Hjelpetekst::tr(
+        "Fase 1:  Stigefasen. Konstant temperatur. Det gjelder å unngå fjellene.\n"
+        "\n"
+        "Fase 2:  Svevefasen. Velg lavere temperatur. Når tempraturen har \n"
+        "                                          sunket til denne verdien, så tennes brenneren.\n"
+        "\n"
+        "Fase 3:  Landing.        Brenneren slås av og ballongen synker.\n"));
 }
 
 void Skriv_Loeft_Tekst(Tekstflate& boks) {
-    Overskrift(boks, QStringLiteral("Løftdiagram"));
-    boks.Skriv_Linje(QStringLiteral("Løftdiagrammet forteller oss hvor høy temperatur lufta i ballongen"));
-    boks.Skriv_Linje(QStringLiteral("må ha for å løfte en viss vekt. Husk at de 140 kg som kurv, hylster,"));
-    boks.Skriv_Linje(QStringLiteral("brenner og propanflaske utgjør, også skal løftes."));
-    boks.Skriv_Linje();
-    boks.Skriv_Linje(QStringLiteral("På figuren er vist hvordan vi leser av for å finne nødvendig "));
-    boks.Skriv_Linje(QStringLiteral("temperatur for akkurat å sveve over bakken med 260 kg last når"));
-    boks.Skriv(QStringLiteral("ute-temperaturen er 5"));
-    boks.Skriv_Hevet(Hevet_Grad, QStringLiteral("o"));
-    boks.Skriv_Linje(QStringLiteral("C."));
-    boks.Skriv(QStringLiteral("Totalvekta er 400 kg, og nødvendig temperatur blir ca. 73"));
-    boks.Skriv_Hevet(Hevet_Grad, QStringLiteral("o"));
-    boks.Skriv_Linje(QStringLiteral("C."));
-    boks.Skriv_Linje();
+    Overskrift(boks, Hjelpetekst::tr("Løftdiagram"));
+    boks.Skriv_Avsnitt(Hjelpetekst::tr(
+        "Løftdiagrammet forteller oss hvor høy temperatur lufta i ballongen\n"
+        "må ha for å løfte en viss vekt. Husk at de 140 kg som kurv, hylster,\n"
+        "brenner og propanflaske utgjør, også skal løftes.\n"
+        "\n"
+        "På figuren er vist hvordan vi leser av for å finne nødvendig \n"
+        "temperatur for akkurat å sveve over bakken med 260 kg last når\n"
+        "ute-temperaturen er 5<sup>o</sup>C.\n"
+        "Totalvekta er 400 kg, og nødvendig temperatur blir ca. 73<sup>o</sup>C.\n"
+        "\n"));
 }
 
 void Skriv_Instrumenter_Tekst(Tekstflate& boks) {
     // The face stays the box's own; only size and weight change.
     boks.Sett_Storrelse(10);
-    Forklaring(boks, QStringLiteral("Temp.-kurve:"),
-               QStringLiteral("   Hvordan temperaturen i ballongen varierer med tida."));
-    boks.Skriv_Linje();
-    Forklaring(boks, QStringLiteral("Propantank:"),
-               QStringLiteral("     Søylen viser hvor mye propan som er igjen."));
-    boks.Skriv_Linje(QStringLiteral("                                 Når vi fyrer opp, så er det 20 kg på tanken."));
-    boks.Skriv_Linje();
-    Forklaring(boks, QStringLiteral("Brenner:"),
-               QStringLiteral("             Flammen indikerer om brenneren er på."));
-    boks.Skriv_Linje();
-    Forklaring(boks, QStringLiteral("Forbruksmåler:"),
-               QStringLiteral("Propanforbruk i gram propan pr. kg last."));
-    boks.Skriv_Linje();
-    boks.Sett_Fet(true);
-    boks.Skriv(QStringLiteral("Klokke:"));
     boks.Sett_Fet(false);
-    boks.Skriv(QStringLiteral("                Viser tida fra "));
-    boks.Sett_Kursiv(true);
-    boks.Skriv_Linje(QStringLiteral(" Lift off. "));
-    boks.Sett_Kursiv(false);
+    boks.Skriv_Avsnitt(Hjelpetekst::tr(
+        "<b>Temp.-kurve:</b>   Hvordan temperaturen i ballongen varierer med tida.\n"
+        "\n"
+        "<b>Propantank:</b>     Søylen viser hvor mye propan som er igjen.\n"
+        "                                 Når vi fyrer opp, så er det 20 kg på tanken.\n"
+        "\n"
+        "<b>Brenner:</b>             Flammen indikerer om brenneren er på.\n"
+        "\n"
+        "<b>Forbruksmåler:</b>Propanforbruk i gram propan pr. kg last.\n"
+        "\n"
+        "<b>Klokke:</b>                Viser tida fra <i> Lift off. \n</i>"));
 }
 
 }  // namespace svevelab

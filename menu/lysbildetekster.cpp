@@ -1,5 +1,6 @@
 #include "menu/lysbildetekster.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "menu/hjelpetekster.h"
@@ -9,9 +10,12 @@ namespace svevelab {
 
 namespace {
 
-// How the slides write: a title in 11 pt bold, the text in 10 pt, a few
-// words in bold italic, degree and cubic-metre signs as raised characters.
+// How the slides write: a title in 11 pt bold, then the text in 10 pt as
+// one marked-up piece (a few words in bold italic, degree and cubic-metre
+// signs raised), which wraps at the box's edge.
 class Lysbilde {
+    Q_DECLARE_TR_FUNCTIONS(Lysbilde)
+
 public:
     explicit Lysbilde(Tekstflate& boks) : boks_(boks) {}
 
@@ -23,185 +27,161 @@ public:
         boks_.Sett_Storrelse(11);
         boks_.Sett_Fet(true);
         boks_.Skriv_Linje(tekst);
-        Vanlig();
     }
-    // A whole line.
-    void Linje(const QString& tekst = QString()) {
-        Vanlig();
-        boks_.Skriv_Linje(tekst);
-    }
-    // Text with the line going on.
-    void Skriv(const QString& tekst) {
-        Vanlig();
-        boks_.Skriv(tekst);
-    }
-    // Bold italic, the line going on or ended; bold and italic off after.
-    void Fet_Kursiv(const QString& tekst, bool linjeslutt) {
-        boks_.Sett_Fet(true);
-        boks_.Sett_Kursiv(true);
-        boks_.Skriv(tekst);
-        if (linjeslutt) boks_.Linjeslutt();
-        boks_.Sett_Fet(false);
-        boks_.Sett_Kursiv(false);
-    }
-    void Hevet(double k, const QString& tegn) { boks_.Skriv_Hevet(k, tegn); }
-
-private:
-    void Vanlig() {
+    void Tekst(const QString& merket_tekst) {
         boks_.Sett_Storrelse(10);
         boks_.Sett_Fet(false);
         boks_.Sett_Kursiv(false);
+        boks_.Skriv_Avsnitt(merket_tekst);
     }
+
+private:
     Tekstflate& boks_;
 };
 
 void Bilde_1(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Den første bemannede ballongen"));
-    b.Skriv(QStringLiteral("Her letter de to første "));
-    b.Fet_Kursiv(QStringLiteral("aeronautene "), false);
-    b.Linje(QStringLiteral("fra slottet La Muette utenfor"));
-    b.Skriv(QStringLiteral("Paris i 1783. Brødrene "));
-    b.Fet_Kursiv(QStringLiteral("Montgolfier "), false);
-    b.Linje(QStringLiteral("hadde bygd ballongen."));
-    b.Linje(QStringLiteral("Fra før hadde ei and, en hane og en sau vært sendt opp, og nå var"));
-    b.Linje(QStringLiteral("det klart for de første menneskene. Kongen syntes dette så for farlig"));
-    b.Linje(QStringLiteral("ut og ville først sende opp to dødsdømte fanger..."));
-    b.Linje();
+    b.Tittel(Lysbilde::tr("Den første bemannede ballongen"));
+    b.Tekst(Lysbilde::tr(
+        "Her letter de to første <bi>aeronautene </bi>fra slottet La Muette utenfor\n"
+        "Paris i 1783. Brødrene <bi>Montgolfier </bi>hadde bygd ballongen.\n"
+        "Fra før hadde ei and, en hane og en sau vært sendt opp, og nå var\n"
+        "det klart for de første menneskene. Kongen syntes dette så for farlig\n"
+        "ut og ville først sende opp to dødsdømte fanger...\n"
+        "\n"));
 }
 
 void Bilde_2(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Vår ballong"));
-    b.Linje(QStringLiteral("I dette programmet skal vi simulere flyging med en varmluft-"));
-    b.Linje(QStringLiteral("ballong som passer for 2-3 personer. Den er klassifisert som AX-6 "));
-    b.Skriv(QStringLiteral("og har et volum på 1590m"));
-    b.Hevet(7, QStringLiteral("3"));
-    b.Linje(QStringLiteral(". "));
-    b.Linje();
-    b.Linje(QStringLiteral("Den moderne varmluftballongen er ikke så veldig forskjellig fra "));
-    b.Linje(QStringLiteral("den som brødrene Montgolfier bygde."));
-    b.Linje(QStringLiteral("Men moderne brennerne har gjort det hele mye enklere. Duken"));
-    b.Skriv(QStringLiteral("er lett og rivesterk, og tåler en temperatur på inntil 110"));
-    b.Hevet(7, QStringLiteral("o"));
-    b.Linje(QStringLiteral("C."));
+    b.Tittel(Lysbilde::tr("Vår ballong"));
+    b.Tekst(Lysbilde::tr(
+        "I dette programmet skal vi simulere flyging med en varmluft-\n"
+        "ballong som passer for 2-3 personer. Den er klassifisert som AX-6 \n"
+        "og har et volum på 1590m<sup>3</sup>. \n"
+        "\n"
+        "Den moderne varmluftballongen er ikke så veldig forskjellig fra \n"
+        "den som brødrene Montgolfier bygde.\n"
+        "Men moderne brennerne har gjort det hele mye enklere. Duken\n"
+        "er lett og rivesterk, og tåler en temperatur på inntil 110<sup>o</sup>C.\n"));
 }
 
 void Bilde_3(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Kurv og brenner"));
-    b.Linje(QStringLiteral(" Propanbrenneren er svært kraftig"));
-    b.Linje(QStringLiteral("- men så er det da også et volum"));
-    b.Linje(QStringLiteral("større enn et vanlig bolighus som"));
-    b.Skriv(QStringLiteral("skal varmes opp til nærmere 100"));
-    b.Hevet(7, QStringLiteral("o"));
-    b.Linje(QStringLiteral("C."));
-    b.Linje();
-    b.Linje(QStringLiteral("Ballongduken tåler en temperatur "));
-    b.Skriv(QStringLiteral("på inntil 110"));
-    b.Hevet(6, QStringLiteral("o"));
-    b.Linje(QStringLiteral("C."));
-    b.Linje(QStringLiteral("Kurven lages fortsatt av rotting"));
-    b.Linje(QStringLiteral("(flettverk). Rotting er et suverent"));
-    b.Linje(QStringLiteral("materiale for å ta av for støt "));
-    b.Linje(QStringLiteral("ved landing."));
+    b.Tittel(Lysbilde::tr("Kurv og brenner"));
+    b.Tekst(Lysbilde::tr(
+        " Propanbrenneren er svært kraftig\n"
+        "- men så er det da også et volum\n"
+        "større enn et vanlig bolighus som\n"
+        "skal varmes opp til nærmere 100<sup>o</sup>C.\n"
+        "\n"
+        "Ballongduken tåler en temperatur \n"
+        "på inntil 110<sup6>o</sup6>C.\n"
+        "Kurven lages fortsatt av rotting\n"
+        "(flettverk). Rotting er et suverent\n"
+        "materiale for å ta av for støt \n"
+        "ved landing.\n"));
 }
 
 void Bilde_4(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Oppblåsing"));
-    b.Linje(QStringLiteral("Her har ballongflygerne akkurat begynt å fylle ballongen med luft."));
-    b.Linje(QStringLiteral("Ballonghylsteret blåses gjerne først opp ved hjelp av ei kaldlufts-"));
-    b.Linje(QStringLiteral("vifte. Da holder ballongen seg åpen, og en unngår lettere "));
-    b.Linje(QStringLiteral("brannskader på duken når brenneren skrus på."));
+    b.Tittel(Lysbilde::tr("Oppblåsing"));
+    b.Tekst(Lysbilde::tr(
+        "Her har ballongflygerne akkurat begynt å fylle ballongen med luft.\n"
+        "Ballonghylsteret blåses gjerne først opp ved hjelp av ei kaldlufts-\n"
+        "vifte. Da holder ballongen seg åpen, og en unngår lettere \n"
+        "brannskader på duken når brenneren skrus på.\n"));
 }
 
 void Bilde_5(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Ballongen tar form"));
-    b.Linje(QStringLiteral("Ballongen begynner nå å ta form."));
-    b.Linje(QStringLiteral("Ballongflyging krever et trenet bakkemannskap på 4-5 personer."));
-    b.Linje(QStringLiteral(" "));
-    b.Linje(QStringLiteral("Piloten må ha et spesielt sertifikat for ballongflyging."));
-    b.Linje(QStringLiteral("Opplæringa omfatter meteorologi, navigasjon, regler for luftfart,"));
-    b.Linje(QStringLiteral("ballonglære og 12-20 flytimer"));
+    b.Tittel(Lysbilde::tr("Ballongen tar form"));
+    b.Tekst(Lysbilde::tr(
+        "Ballongen begynner nå å ta form.\n"
+        "Ballongflyging krever et trenet bakkemannskap på 4-5 personer.\n"
+        " \n"
+        "Piloten må ha et spesielt sertifikat for ballongflyging.\n"
+        "Opplæringa omfatter meteorologi, navigasjon, regler for luftfart,\n"
+        "ballonglære og 12-20 flytimer\n"));
 }
 
 void Bilde_6(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Kraftig stormkjøkken!"));
-    b.Linje(QStringLiteral("Propanbrenneren kan typisk ha en effekt på 2000 kW. (Ei vanlig "));
-    b.Linje(QStringLiteral("kokeplate er kanskje på 2 kW)"));
-    b.Linje(QStringLiteral("Under flyginga kan piloten åpne eller stenge propan-tilførselen"));
-    b.Linje(QStringLiteral("slik at brenneren altså enten er på eller av. Men ved å bruke"));
-    b.Linje(QStringLiteral("brenneren jevnlig kan ballongen holde ganske stabil temperatur."));
+    b.Tittel(Lysbilde::tr("Kraftig stormkjøkken!"));
+    b.Tekst(Lysbilde::tr(
+        "Propanbrenneren kan typisk ha en effekt på 2000 kW. (Ei vanlig \n"
+        "kokeplate er kanskje på 2 kW)\n"
+        "Under flyginga kan piloten åpne eller stenge propan-tilførselen\n"
+        "slik at brenneren altså enten er på eller av. Men ved å bruke\n"
+        "brenneren jevnlig kan ballongen holde ganske stabil temperatur.\n"));
 }
 
 void Bilde_7(Lysbilde& b) {
     b.Tomme_Linjer(2);
-    b.Tittel(QStringLiteral("Vinden bestemmer"));
-    b.Linje(QStringLiteral("Fra nå av er det vinden som "));
-    b.Linje(QStringLiteral("avgjør hvor vi havner."));
-    b.Linje(QStringLiteral("Bakkemannskapets oppgave er "));
-    b.Linje(QStringLiteral("å prøve å følge med på bakken "));
-    b.Linje(QStringLiteral("under oss."));
-    b.Linje();
-    b.Linje(QStringLiteral("Det faste utstyret som skal løftes er:"));
-    b.Linje(QStringLiteral("kurv, hylster, brenner og propan-"));
-    b.Linje(QStringLiteral("tank. Det utgjør for vår ballong ei"));
-    b.Skriv(QStringLiteral("vekt på "));
-    b.Fet_Kursiv(QStringLiteral("140 kg."), true);
+    b.Tittel(Lysbilde::tr("Vinden bestemmer"));
+    b.Tekst(Lysbilde::tr(
+        "Fra nå av er det vinden som \n"
+        "avgjør hvor vi havner.\n"
+        "Bakkemannskapets oppgave er \n"
+        "å prøve å følge med på bakken \n"
+        "under oss.\n"
+        "\n"
+        "Det faste utstyret som skal løftes er:\n"
+        "kurv, hylster, brenner og propan-\n"
+        "tank. Det utgjør for vår ballong ei\n"
+        "vekt på <bi>140 kg.\n"
+        "</bi>"));
 }
 
 void Bilde_8(Lysbilde& b) {
     b.Tomme_Linjer(5);
-    b.Tittel(QStringLiteral("God reklame"));
-    b.Linje(QStringLiteral("Som du har sett  f eks på sports-"));
-    b.Linje(QStringLiteral("sendinger på TV, så brukes ballonger "));
-    b.Linje(QStringLiteral("mye i reklame. Nesten alle ballong- "));
-    b.Linje(QStringLiteral("klubber har en sponsor."));
-    b.Linje();
-    b.Linje(QStringLiteral("Ballonger lages i alle mulige - og "));
-    b.Linje(QStringLiteral("umulige - fasonger."));
+    b.Tittel(Lysbilde::tr("God reklame"));
+    b.Tekst(Lysbilde::tr(
+        "Som du har sett  f eks på sports-\n"
+        "sendinger på TV, så brukes ballonger \n"
+        "mye i reklame. Nesten alle ballong- \n"
+        "klubber har en sponsor.\n"
+        "\n"
+        "Ballonger lages i alle mulige - og \n"
+        "umulige - fasonger.\n"));
 }
 
 void Bilde_9(Lysbilde& b) {
     b.Tomme_Linjer(2);
-    b.Tittel(QStringLiteral("Gassballong"));
-    b.Linje(QStringLiteral("Gassballonger er i dag gjerne "));
-    b.Linje(QStringLiteral("fylt med helium. Gassballonger"));
-    b.Linje(QStringLiteral("er mye sjeldnere enn varmluft-"));
-    b.Linje(QStringLiteral("ballonger, og de krever en helt "));
-    b.Linje(QStringLiteral("annen  flygeteknikk."));
-    b.Linje();
-    b.Linje(QStringLiteral("Vurder størrelsen av de to"));
-    b.Linje(QStringLiteral("ballongtypene ved f eks å  "));
-    b.Linje(QStringLiteral("sammenligne med størrelsen av  "));
-    b.Linje(QStringLiteral("mennesker på bakken."));
+    b.Tittel(Lysbilde::tr("Gassballong"));
+    b.Tekst(Lysbilde::tr(
+        "Gassballonger er i dag gjerne \n"
+        "fylt med helium. Gassballonger\n"
+        "er mye sjeldnere enn varmluft-\n"
+        "ballonger, og de krever en helt \n"
+        "annen  flygeteknikk.\n"
+        "\n"
+        "Vurder størrelsen av de to\n"
+        "ballongtypene ved f eks å  \n"
+        "sammenligne med størrelsen av  \n"
+        "mennesker på bakken.\n"));
 }
 
 void Bilde_10(Lysbilde& b) {
-    b.Tittel(QStringLiteral("Luftskip"));
-    b.Linje(QStringLiteral("Luftskip fungerer som gassballonger, men i tillegg så har de "));
-    b.Skriv(QStringLiteral("propell og ror slik at de kan "));
-    b.Fet_Kursiv(QStringLiteral("styres."), true);
-    b.Linje();
-    b.Linje(QStringLiteral("Det er planer om å ta luftskip mer i bruk i løpet av de "));
-    b.Linje(QStringLiteral("nærmeste årene."));
+    b.Tittel(Lysbilde::tr("Luftskip"));
+    b.Tekst(Lysbilde::tr(
+        "Luftskip fungerer som gassballonger, men i tillegg så har de \n"
+        "propell og ror slik at de kan <bi>styres.\n"
+        "</bi>\n"
+        "Det er planer om å ta luftskip mer i bruk i løpet av de \n"
+        "nærmeste årene.\n"));
 }
 
 void Bilde_11(Lysbilde& b) {
     b.Tomme_Linjer(1);
-    b.Tittel(QStringLiteral("Breitling Orbiter 3"));
-    b.Linje(QStringLiteral("Her ser du ei skisse av den første"));
-    b.Linje(QStringLiteral("ballongen som fløy jorda rundt."));
-    b.Linje();
-    b.Skriv(QStringLiteral("Dette er en "));
-    b.Fet_Kursiv(QStringLiteral("kombinasjonsballong."), true);
-    b.Linje(QStringLiteral("Den inneholder en  pose med helium"));
-    b.Linje(QStringLiteral("øverst og varmluft under."));
-    b.Linje();
-    b.Linje(QStringLiteral("Sveitseren Bertrand Piccard og"));
-    b.Linje(QStringLiteral("engelskmannen Brian Jones klarte"));
-    b.Linje(QStringLiteral("dette i mars i 1999."));
-    b.Linje(QStringLiteral("De brukte litt over 15 døgn på selve"));
-    b.Linje(QStringLiteral("jordomseilingen."));
+    b.Tittel(Lysbilde::tr("Breitling Orbiter 3"));
+    b.Tekst(Lysbilde::tr(
+        "Her ser du ei skisse av den første\n"
+        "ballongen som fløy jorda rundt.\n"
+        "\n"
+        "Dette er en <bi>kombinasjonsballong.\n"
+        "</bi>Den inneholder en  pose med helium\n"
+        "øverst og varmluft under.\n"
+        "\n"
+        "Sveitseren Bertrand Piccard og\n"
+        "engelskmannen Brian Jones klarte\n"
+        "dette i mars i 1999.\n"
+        "De brukte litt over 15 døgn på selve\n"
+        "jordomseilingen.\n"));
 }
-
 }  // namespace
 
 void Skriv_Lysbilde_Tekst(int bilde_nr, Tekstflate& boks) {

@@ -16,6 +16,8 @@ namespace svevelab {
 namespace {
 
 Malform aktiv = Malform::Bokmal;
+QString vare_mappe = QStringLiteral(":/i18n");
+QString qts_mappe;
 int vare_kataloger = 0;
 std::vector<std::unique_ptr<QTranslator>> installerte;
 
@@ -40,14 +42,15 @@ void Sett_Malform(Malform form) {
     Fjern_Oversettere();
     vare_kataloger = 0;
     if (form == Malform::Nynorsk) {
-        const QString qt_mappe = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        const QString qt_mappe =
+            qts_mappe.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qts_mappe;
         Installer(QDir(qt_mappe).filePath(QStringLiteral("qtbase_nn.qm")));
-        const QDir var_mappe(QStringLiteral(":/i18n"));
+        const QDir var_mappe(vare_mappe);
         for (const QString& navn : var_mappe.entryList({QStringLiteral("*_nn.qm")}, QDir::Files, QDir::Name))
             if (Installer(var_mappe.filePath(navn))) ++vare_kataloger;
         QLocale::setDefault(QLocale(QLocale::NorwegianNynorsk, QLocale::Norway));
     } else {
-        if (Installer(QStringLiteral(":/i18n/qt_nb.qm"))) ++vare_kataloger;
+        if (Installer(QDir(vare_mappe).filePath(QStringLiteral("qt_nb.qm")))) ++vare_kataloger;
         QLocale::setDefault(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     }
     const bool endret = aktiv != form;
@@ -59,6 +62,11 @@ void Sett_Malform(Malform form) {
 }
 
 Malform Aktiv_Malform() { return aktiv; }
+
+void Sett_Katalogmapper(const QString& vare, const QString& qts) {
+    vare_mappe = vare;
+    qts_mappe = qts;
+}
 
 int Installerte_Kataloger() { return vare_kataloger; }
 

@@ -27,6 +27,10 @@ void Lagre_Malform(Malform form);
 // The form at start-up: the stored choice, else the locale's.
 Malform Malform_Ved_Start();
 
+// Where our catalogues are looked for (":/i18n" unless the tests point
+// elsewhere) and where Qt's own are.
+void Sett_Katalogmapper(const QString& vare, const QString& qts);
+
 // How many of our catalogues the last Sett_Malform installed (the tests'
 // check that the built-in catalogues are found).
 int Installerte_Kataloger();

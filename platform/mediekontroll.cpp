@@ -1,6 +1,7 @@
 #include "platform/mediekontroll.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/mediemotor.h"
 
@@ -41,12 +43,9 @@ QPainterPath Trekant(QPointF a, QPointF b, QPointF c) {
     return sti;
 }
 
-QToolButton* Lag_Knapp(QWidget* forelder, const QString& navn, const QString& hjelp,
-                       const QPixmap& symbol) {
+QToolButton* Lag_Knapp(QWidget* forelder, const QString& navn, const QPixmap& symbol) {
     auto* knapp = new QToolButton(forelder);
     knapp->setObjectName(navn);
-    knapp->setToolTip(hjelp);
-    knapp->setAccessibleName(hjelp);
     knapp->setIcon(QIcon(symbol));
     knapp->setIconSize(QSize(16, 16));
     knapp->setAutoRaise(false);
@@ -56,6 +55,22 @@ QToolButton* Lag_Knapp(QWidget* forelder, const QString& navn, const QString& hj
 }
 
 }  // namespace
+
+void Mediekontroll::Sett_Tekster() {
+    // The buttons show symbols; their names are the tooltip and what a
+    // screen reader says.
+    const std::pair<QToolButton*, QString> navn[] = {
+        {til_start_, tr("Til start")}, {spill_, tr("Spill av")}, {pause_, tr("Pause")}, {stopp_, tr("Stopp")}};
+    for (const auto& [knapp, tekst] : navn) {
+        knapp->setToolTip(tekst);
+        knapp->setAccessibleName(tekst);
+    }
+}
+
+void Mediekontroll::changeEvent(QEvent* hendelse) {
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+    QWidget::changeEvent(hendelse);
+}
 
 void Sett_Mediespillerfabrikk(Mediespillerfabrikk fabrikk) {
     Fabrikk() = std::move(fabrikk);
@@ -72,21 +87,22 @@ Mediekontroll::Mediekontroll(QWidget* forelder) : QWidget(forelder) {
     rad->setContentsMargins(0, 0, 0, 0);
     rad->setSpacing(0);
 
-    til_start_ = Lag_Knapp(this, QStringLiteral("Til_Start"), QStringLiteral("Til start"),
+    til_start_ = Lag_Knapp(this, QStringLiteral("Til_Start"),
                            Tegn_Symbol([](QPainter& m) {
                                m.drawRect(QRectF(2, 3, 2, 10));
                                m.drawPath(Trekant({13, 3}, {13, 13}, {5, 8}));
                            }));
-    spill_ = Lag_Knapp(this, QStringLiteral("Spill"), QStringLiteral("Spill av"),
+    spill_ = Lag_Knapp(this, QStringLiteral("Spill"),
                        Tegn_Symbol([](QPainter& m) { m.drawPath(Trekant({4, 2}, {4, 14}, {13, 8})); }));
-    pause_ = Lag_Knapp(this, QStringLiteral("Pause"), QStringLiteral("Pause"),
+    pause_ = Lag_Knapp(this, QStringLiteral("Pause"),
                        Tegn_Symbol([](QPainter& m) {
                            m.drawRect(QRectF(4, 3, 3, 10));
                            m.drawRect(QRectF(9, 3, 3, 10));
                        }));
-    stopp_ = Lag_Knapp(this, QStringLiteral("Stopp"), QStringLiteral("Stopp"),
+    stopp_ = Lag_Knapp(this, QStringLiteral("Stopp"),
                        Tegn_Symbol([](QPainter& m) { m.drawRect(QRectF(4, 4, 8, 8)); }));
     for (QToolButton* knapp : {til_start_, spill_, pause_, stopp_}) rad->addWidget(knapp);
+    Sett_Tekster();
 
     // Stands in the buttons' place when the open file cannot be played.
     melding_ = new QLabel(this);

@@ -68,6 +68,12 @@ public:
     // Why the open file cannot be played, shown in the buttons' place.
     QLabel* Meldingsfelt() const { return melding_; }
 
+    // The buttons' names in the form in use; again at every switch.
+    void Sett_Tekster();
+
+protected:
+    void changeEvent(QEvent* hendelse) override;
+
 private:
     void Oppdater_Knapper();
     void Plasser_Videovindu();

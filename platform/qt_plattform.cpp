@@ -85,10 +85,10 @@ Meldingssvar Qt_Plattform::Melding(const QString& tekst, Meldingsknapper knapper
         if (auto* etikett = boks.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             etikett->setFont(Lag_Skrift(QStringLiteral("Courier New"), 9));
     }
-    QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = boks.addButton(QCoreApplication::translate("Plattform", "OK"), QMessageBox::AcceptRole);
     QPushButton* avbryt = nullptr;
     if (knapper == Meldingsknapper::OKAvbryt)
-        avbryt = boks.addButton(QStringLiteral("Avbryt"), QMessageBox::RejectRole);
+        avbryt = boks.addButton(QCoreApplication::translate("Plattform", "Avbryt"), QMessageBox::RejectRole);
     boks.setDefaultButton(ok);
     // Esc is Avbryt, or OK when OK stands alone.
     boks.setEscapeButton(avbryt ? static_cast<QAbstractButton*>(avbryt) : ok);
@@ -110,8 +110,8 @@ QString Qt_Plattform::Inndata(const QString& ledetekst, const QString& tittel,
     tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* felt = new QLineEdit(standard);
     felt->selectAll();
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* avbryt = new QPushButton(QStringLiteral("Avbryt"));
+    auto* ok = new QPushButton(QCoreApplication::translate("Plattform", "OK"));
+    auto* avbryt = new QPushButton(QCoreApplication::translate("Plattform", "Avbryt"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &boks, &QDialog::accept);
     QObject::connect(avbryt, &QPushButton::clicked, &boks, &QDialog::reject);
@@ -174,11 +174,14 @@ int Qt_Plattform::Intervall_ms(int program_ms) {
 }
 
 QString Qt_Plattform::Dagens_Dato() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // Norwegian whatever the machine's locale, and the same in both written
+    // standards: the date goes into the score file the class shares.
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString Qt_Plattform::Desimaltegn() {
-    return QLocale::system().decimalPoint();
+    // The Norwegian decimal comma, in both forms and under any locale.
+    return QStringLiteral(",");
 }
 
 QStringList Qt_Plattform::Skriftfamilier() {

@@ -42,7 +42,114 @@ void Tekstflate::Oppdater() {
     if (!maler_) update();
 }
 
+double Tekstflate::Ombrekksbredde() const {
+    return ombrekk_ > 0 ? ombrekk_ : twips::Fra_Piksler(width());
+}
+
 void Tekstflate::Skriv(const QString& tekst) {
+    QString rest = tekst;
+    if (linjestart_) {
+        // The blanks that begin a line are its indent for any wrapped line.
+        qsizetype blanke = 0;
+        while (blanke < rest.size() && rest[blanke] == QLatin1Char(' ')) ++blanke;
+        if (blanke < rest.size()) {
+            innrykk_ = x_ + Tekstbredde(rest.left(blanke));
+            linjestart_ = false;
+        }
+    }
+    const double grense = Ombrekksbredde();
+    // Blanks at the end may run past the edge: nobody sees them.
+    auto uten_hale = [](const QString& t) {
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+        return t.left(n);
+    };
+    while (x_ + Tekstbredde(uten_hale(rest)) > grense) {
+        // The longest part up to a space that fits; a word longer than any
+        // line stays whole on a line of its own.
+        qsizetype brudd = -1;
+        for (qsizetype i = rest.lastIndexOf(QLatin1Char(' ')); i > 0; i = rest.lastIndexOf(QLatin1Char(' '), i - 1)) {
+            const QString del = uten_hale(rest.left(i));
+            if (!del.trimmed().isEmpty() && x_ + Tekstbredde(del) <= grense) {
+                brudd = i;
+                break;
+            }
+        }
+        if (brudd < 0) {
+            // Nothing fits here: go on below unless this is already as far
+            // left as the line starts.
+            if (x_ <= innrykk_ || rest.trimmed().isEmpty()) break;
+            const double innrykk = innrykk_;
+            Linjeslutt();
+            x_ = innrykk;
+            innrykk_ = innrykk;
+            linjestart_ = false;
+            while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+            continue;
+        }
+        Skriv_Stykke(rest.left(brudd));
+        rest = rest.mid(brudd);
+        while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+        const double innrykk = innrykk_;
+        Linjeslutt();
+        x_ = innrykk;
+        innrykk_ = innrykk;
+        linjestart_ = false;
+    }
+    Skriv_Stykke(rest);
+}
+
+void Tekstflate::Skriv_Avsnitt(const QString& merket_tekst) {
+    const QColor grunnfarge = farge_;
+    const bool grunn_fet = fet_;
+    const bool grunn_kursiv = kursiv_;
+    double heving = 0;
+    QString stykke;
+    auto skriv_ut = [&] {
+        if (stykke.isEmpty()) return;
+        if (heving > 0)
+            Skriv_Hevet(heving, stykke);
+        else
+            Skriv(stykke);
+        stykke.clear();
+    };
+    for (qsizetype i = 0; i < merket_tekst.size(); ++i) {
+        const QChar tegn = merket_tekst[i];
+        if (tegn == QLatin1Char('\n')) {
+            skriv_ut();
+            Linjeslutt();
+            continue;
+        }
+        if (tegn == QLatin1Char('<')) {
+            const qsizetype slutt = merket_tekst.indexOf(QLatin1Char('>'), i);
+            const QString merke = slutt > i ? merket_tekst.mid(i + 1, slutt - i - 1) : QString();
+            static const QStringList kjente{QStringLiteral("b"), QStringLiteral("/b"), QStringLiteral("i"),
+                                            QStringLiteral("/i"), QStringLiteral("bi"), QStringLiteral("/bi"),
+                                            QStringLiteral("rod"), QStringLiteral("/rod"), QStringLiteral("sup"),
+                                            QStringLiteral("/sup"), QStringLiteral("sup6"), QStringLiteral("/sup6")};
+            if (kjente.contains(merke)) {
+                skriv_ut();
+                if (merke == QLatin1String("b")) fet_ = true;
+                else if (merke == QLatin1String("/b")) fet_ = grunn_fet;
+                else if (merke == QLatin1String("i")) kursiv_ = true;
+                else if (merke == QLatin1String("/i")) kursiv_ = grunn_kursiv;
+                else if (merke == QLatin1String("bi")) fet_ = kursiv_ = true;
+                else if (merke == QLatin1String("/bi")) { fet_ = grunn_fet; kursiv_ = grunn_kursiv; }
+                else if (merke == QLatin1String("rod")) farge_ = QColor(255, 0, 0);
+                else if (merke == QLatin1String("/rod")) farge_ = grunnfarge;
+                else if (merke == QLatin1String("sup")) heving = 7;
+                else if (merke == QLatin1String("sup6")) heving = 6;
+                else heving = 0;
+                i = slutt;
+                continue;
+            }
+        }
+        stykke += tegn;
+    }
+    skriv_ut();
+}
+
+void Tekstflate::Skriv_Stykke(const QString& tekst) {
     Tilpass_Bilde();
     const QFont skrift = Skrift();
     const QFontMetrics mal(skrift);
@@ -63,6 +170,8 @@ void Tekstflate::Skriv(const QString& tekst) {
 
 void Tekstflate::Linjeslutt() {
     x_ = 0;
+    innrykk_ = 0;
+    linjestart_ = true;
     y_ += Linjehoyde();
     linjer_.append(QString());
 }
@@ -75,7 +184,7 @@ void Tekstflate::Skriv_Linje(const QString& tekst) {
 void Tekstflate::Skriv_Hevet(double k, const QString& tegn) {
     const double hevet = k * punkt_;
     y_ -= hevet;
-    Skriv(tegn);
+    Skriv_Stykke(tegn);
     y_ += hevet;
 }
 
@@ -84,6 +193,8 @@ void Tekstflate::Tom() {
     bilde_.fill(bakgrunn_);
     x_ = 0;
     y_ = 0;
+    innrykk_ = 0;
+    linjestart_ = true;
     utskrifter_.clear();
     linjer_ = QStringList{QString()};
     Oppdater();

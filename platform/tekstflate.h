@@ -5,6 +5,9 @@
 // size, bold, italic and colour may change in mid-line. Positions are in
 // twips (15 to the pixel). The drawing is kept in an image of its own, so
 // covering and uncovering the surface never loses it.
+// A piece that would run past the right edge is broken at its last space
+// that fits, and the line goes on below, indented as far as the blanks that
+// began the line: a longer translation wraps instead of being cut off.
 // The main menu's introduction, the help panels and the slide show print
 // with it.
 #pragma once
@@ -40,8 +43,19 @@ public:
     // White, black text, "MS Sans Serif" 8.25 pt, position at the top left.
     explicit Tekstflate(QWidget* forelder = nullptr);
 
-    // Prints at the current position and moves right; the line goes on.
+    // Prints at the current position and moves right; the line goes on,
+    // wrapping at the right edge (see above).
     void Skriv(const QString& tekst);
+    // Prints a marked-up paragraph: "\n" ends a line; <b>, <i>, <bi> (bold
+    // italic) and <rod> (red) hold for the text up to their closing tag;
+    // <sup>x</sup> prints x raised by 7 × the font size, <sup6>x</sup6> by 6.
+    // Every text a translator writes keeps its marks; the lines wrap as
+    // Skriv wraps them.
+    void Skriv_Avsnitt(const QString& merket_tekst);
+    // Where text wraps, twips from the left edge; 0 (the default) wraps at
+    // the surface's own width.
+    void Sett_Ombrekksbredde(double bredde) { ombrekk_ = bredde; }
+    double Ombrekksbredde() const;
     // To the left margin, one line height of the current font further down.
     void Linjeslutt();
     // Skriv, then Linjeslutt.
@@ -99,6 +113,7 @@ private:
     QFont Skrift() const;
     void Tilpass_Bilde();
     void Oppdater();
+    void Skriv_Stykke(const QString& tekst);
 
     QImage bilde_;
     QColor bakgrunn_ = Qt::white;
@@ -109,6 +124,11 @@ private:
     bool kursiv_ = false;
     double x_ = 0;
     double y_ = 0;
+    double ombrekk_ = 0;
+    // The blanks that began the current line (twips), where a wrapped line
+    // starts again.
+    double innrykk_ = 0;
+    bool linjestart_ = true;
     std::vector<Utskrift> utskrifter_;
     QStringList linjer_{QString()};
     std::function<void(Tekstflate&)> tegning_;

@@ -12,6 +12,8 @@
 
 #include "platform/skjermforhold.h"
 #include "ui/bildelager.h"
+#include "ui/svg_tekster.h"
+#include "platform/malform.h"
 
 namespace svevelab {
 
@@ -33,7 +35,16 @@ QPixmap Ressursbilde(const QString& navn, QSize storrelse, qreal forhold) {
     // The picture's bytes as the program holds them (packed or not) tell one
     // version of it from another without unpacking it first.
     const QResource kilde(QStringLiteral(":/bilder/") + navn);
-    const QByteArray lagret_som = Kjennetegn(kilde);
+    QByteArray lagret_som = Kjennetegn(kilde);
+    // In Bokmål the picture is drawn as it stands (its words are Bokmål);
+    // in Nynorsk its words are translated, and the translated picture is
+    // what the kept copy is known by.
+    QByteArray svg;
+    if (Aktiv_Malform() != Malform::Bokmal) {
+        const QByteArray utpakket = kilde.uncompressedData();
+        svg = Oversett_Svg_Tekster(utpakket);
+        if (svg != utpakket) lagret_som = svg;
+    }
     // Drawing an SVG costs more than reading its pixels back: the menu's
     // pictures alone were most of the start-up.
     if (std::optional<QImage> lagret = Hent_Lagret_Bilde(navn, logisk, forhold, lagret_som)) {
@@ -45,7 +56,7 @@ QPixmap Ressursbilde(const QString& navn, QSize storrelse, qreal forhold) {
     }
 
     QPixmap bilde = Nytt_Pixmap(logisk, forhold, Qt::transparent);
-    QSvgRenderer tegner(kilde.uncompressedData());
+    QSvgRenderer tegner(svg.isEmpty() ? kilde.uncompressedData() : svg);
     if (tegner.isValid()) {
         {
             // The painter works in logical pixels; the ratio maps them onto

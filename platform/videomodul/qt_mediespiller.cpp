@@ -2,6 +2,7 @@
 // media strip. The program loads it the first time a video is opened
 // (platform/mediespiller.cpp), so only a run that shows the film pays for Qt
 // Multimedia and the libraries it brings along.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -25,7 +26,7 @@ public:
         connect(&spiller_, &QMediaPlayer::errorOccurred, this,
                 [this](QMediaPlayer::Error, const QString&) {
                     // Qt's own text is English and technical; the pupil gets ours.
-                    feil_ = QStringLiteral("Videoen kan ikke spilles av.");
+                    feil_ = QCoreApplication::translate("Mediespiller", "Videoen kan ikke spilles av.");
                     Meld_Endring();
                 });
     }
@@ -40,13 +41,13 @@ public:
     bool Apne(const QString& filsti) override {
         if (!spiller_.isAvailable()) return false;
         vindu_ = std::make_unique<QVideoWidget>();
-        vindu_->setWindowTitle(QStringLiteral("Ballongflyging"));
+        vindu_->setWindowTitle(QCoreApplication::translate("Mediespiller", "Ballongflyging"));
         vindu_->resize(384, 288);
         vindu_->installEventFilter(this);
         spiller_.setVideoOutput(vindu_.get());
         feil_.clear();
         if (!QFileInfo(filsti).isFile()) {
-            feil_ = QStringLiteral("Finner ikke videofilen %1").arg(QFileInfo(filsti).fileName());
+            feil_ = QCoreApplication::translate("Mediespiller", "Finner ikke videofilen %1").arg(QFileInfo(filsti).fileName());
             return true;
         }
         spiller_.setSource(QUrl::fromLocalFile(QFileInfo(filsti).absoluteFilePath()));

@@ -1,0 +1,115 @@
+// The translation catalogues as they stand in the repository: every text has
+// its Nynorsk form, no Nynorsk text is a mere copy of the Bokmål one unless
+// it is on the short list of texts spelt alike, and a translation keeps the
+// marks and placeholders the program fills in.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace svevelab {
+namespace {
+
+struct Oppforing {
+    QString fil, kontekst, kilde, oversettelse;
+    bool uferdig = false;
+};
+
+std::vector<Oppforing> Les_Katalog(const QString& sti) {
+    std::vector<Oppforing> alle;
+    QFile fil(sti);
+    if (!fil.open(QIODevice::ReadOnly)) return alle;
+    QXmlStreamReader xml(&fil);
+    QString kontekst;
+    Oppforing ny;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) kontekst = xml.readElementText();
+        else if (xml.name() == QLatin1String("source")) ny.kilde = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            ny.uferdig = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            ny.oversettelse = xml.readElementText();
+            ny.kontekst = kontekst;
+            ny.fil = QFileInfo(sti).fileName();
+            alle.push_back(ny);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << sti.toStdString() << ": " << xml.errorString().toStdString();
+    return alle;
+}
+
+QStringList Kataloger(const QString& monster) {
+    const QDir mappe(QStringLiteral(SVEVELAB_KILDEMAPPE "/i18n"));
+    QStringList stier;
+    for (const QString& navn : mappe.entryList({monster}, QDir::Files, QDir::Name)) stier << mappe.filePath(navn);
+    return stier;
+}
+
+QSet<QString> Like_I_Begge() {
+    QSet<QString> liste;
+    QFile fil(QStringLiteral(SVEVELAB_KILDEMAPPE "/i18n/like_i_begge_former.txt"));
+    EXPECT_TRUE(fil.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString& linje : QString::fromUtf8(fil.readAll()).split(QLatin1Char('\n'))) {
+        if (linje.trimmed().isEmpty() || linje.startsWith(QLatin1Char('#'))) continue;
+        liste.insert(linje);
+    }
+    return liste;
+}
+
+// The marks a painted text carries and the places a program fills in.
+QStringList Merker(const QString& tekst) {
+    static const QRegularExpression merke(QStringLiteral("</?(?:b|i|bi|rod|sup|sup6)>|%\\d"));
+    QStringList funnet;
+    for (auto treff = merke.globalMatch(tekst); treff.hasNext();) funnet << treff.next().captured();
+    funnet.sort();
+    return funnet;
+}
+
+TEST(Kataloger, Hver_Nynorsk_Tekst_Er_Ferdig_Og_Ikke_En_Kopi) {
+    const QStringList stier = Kataloger(QStringLiteral("*_nn.ts"));
+    ASSERT_FALSE(stier.isEmpty());
+    const QSet<QString> like = Like_I_Begge();
+    QSet<QString> brukt;
+    int tekster = 0;
+    for (const QString& sti : stier) {
+        for (const Oppforing& o : Les_Katalog(sti)) {
+            ++tekster;
+            const std::string hvor = (o.fil + QLatin1Char(' ') + o.kontekst + QStringLiteral(": ") + o.kilde).toStdString();
+            EXPECT_FALSE(o.uferdig) << "uferdig: " << hvor;
+            EXPECT_FALSE(o.oversettelse.trimmed().isEmpty()) << "tom: " << hvor;
+            const QString nokkel = o.kontekst + QLatin1Char('|') + o.kilde;
+            if (o.oversettelse == o.kilde) {
+                EXPECT_TRUE(like.contains(nokkel)) << "lik i begge former, men ikke på lista: " << hvor;
+                brukt.insert(nokkel);
+            }
+            EXPECT_EQ(Merker(o.oversettelse), Merker(o.kilde)) << "merker eller plasser endret: " << hvor;
+        }
+    }
+    EXPECT_GT(tekster, 0);
+    // A listed text that is no longer alike (or gone) is taken off the list.
+    for (const QString& nokkel : like)
+        EXPECT_TRUE(brukt.contains(nokkel)) << "står på lista, men er ikke lik i begge: " << nokkel.toStdString();
+}
+
+TEST(Kataloger, Qts_Egne_Tekster_Finnes_Pa_Bokmal) {
+    const QStringList stier = Kataloger(QStringLiteral("qt_nb.ts"));
+    ASSERT_EQ(stier.size(), 1);
+    QSet<QString> har;
+    for (const Oppforing& o : Les_Katalog(stier.front())) {
+        EXPECT_FALSE(o.uferdig || o.oversettelse.isEmpty()) << o.kilde.toStdString();
+        har.insert(o.kontekst + QLatin1Char('|') + o.kilde);
+    }
+    // What a pupil meets: the entry field's menu and the standard buttons.
+    for (const char* nokkel : {"QLineEdit|&Undo", "QLineEdit|&Redo", "QLineEdit|Cu&t", "QLineEdit|&Copy",
+                               "QLineEdit|&Paste", "QLineEdit|Delete", "QLineEdit|Select All",
+                               "QPlatformTheme|OK", "QPlatformTheme|Cancel", "QPlatformTheme|&Yes",
+                               "QPlatformTheme|&No", "QPrintDialog|Print"})
+        EXPECT_TRUE(har.contains(QString::fromUtf8(nokkel))) << nokkel;
+}
+
+}  // namespace
+}  // namespace svevelab
