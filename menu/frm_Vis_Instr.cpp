@@ -255,6 +255,9 @@ void frm_Vis_Instr::Skriv_Lysbildetekst(int n) {
     // grows to the widest line (below).
     const int ledig = twips::Piksler(Knapper_Venstre) - pic_Tekst_H->x() - 4;
     pic_Tekst_H->Sett_Ombrekksbredde(twips::Fra_Piksler(ledig));
+    // Text to the right of the picture wraps where the window ends.
+    pic_Tekst_V->Sett_Ombrekksbredde(
+        twips::Fra_Piksler(std::min(pic_Tekst_V->width(), width() - pic_Tekst_V->x() - Tekst_Marg)));
     skriv();
 
     // Our stand-in for "MS Sans Serif" runs a little wider than the face the

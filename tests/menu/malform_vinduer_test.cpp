@@ -61,6 +61,27 @@ protected:
         return tekster;
     }
 
+    static QImage Knappebilde(frm_Bakgr_Innles& meny) {
+        return meny.cmd_Laerer->icon().pixmap(meny.cmd_Laerer->iconSize()).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // The largest difference of one colour channel between two pictures of
+    // one size: a picture drawn afresh and one read back from the kept
+    // copies may differ by rounding, never by a word.
+    static int Storste_Forskjell(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return 255;
+        int storst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = reinterpret_cast<const QRgb*>(a.constScanLine(y))[x];
+                const QRgb q = reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
+                for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)})
+                    storst = std::max(storst, std::abs(d));
+            }
+        return storst;
+    }
+
     void Velg(QAction* valg) {
         valg->trigger();
         Behandle_Hendelser();
@@ -81,7 +102,7 @@ TEST_F(Malform_Vinduer, Menyvalget_Bytter_Alle_Apne_Vinduer_Og_Huskes) {
     const QStringList bokmal = Alle_Tekster();
     const QString lysbilde_bokmal = instr->pic_Tekst_H->Tekst();
     const QString hjelp_bokmal = kontekst.Lastet<frm_Vis_Hjelp>()->pic_Tekst_H->Tekst();
-    const QImage knapp_bokmal = meny.cmd_Laerer->icon().pixmap(meny.cmd_Laerer->iconSize()).toImage();
+    const QImage knapp_bokmal = Knappebilde(meny);
 
     Velg(meny.mnu_Nynorsk);
     EXPECT_EQ(Aktiv_Malform(), Malform::Nynorsk);
@@ -96,7 +117,7 @@ TEST_F(Malform_Vinduer, Menyvalget_Bytter_Alle_Apne_Vinduer_Og_Huskes) {
     EXPECT_TRUE(instr->pic_Tekst_H->Tekst().contains(QStringLiteral("ikkje"))) << instr->pic_Tekst_H->Tekst().toStdString();
     EXPECT_TRUE(kontekst.Lastet<frm_Vis_Hjelp>()->pic_Tekst_H->Tekst().contains(QStringLiteral("Hugs")));
     // The label drawn in the button's picture changed with the rest.
-    EXPECT_NE(meny.cmd_Laerer->icon().pixmap(meny.cmd_Laerer->iconSize()).toImage(), knapp_bokmal);
+    EXPECT_GT(Storste_Forskjell(Knappebilde(meny), knapp_bokmal), 64);
     const QStringList nynorsk = Alle_Tekster();
     EXPECT_NE(nynorsk, bokmal);
     for (const QString& tekst : nynorsk) EXPECT_NE(tekst, QStringLiteral("&Angre"));
@@ -107,7 +128,7 @@ TEST_F(Malform_Vinduer, Menyvalget_Bytter_Alle_Apne_Vinduer_Og_Huskes) {
     EXPECT_EQ(Alle_Tekster(), bokmal);
     EXPECT_EQ(instr->pic_Tekst_H->Tekst(), lysbilde_bokmal);
     EXPECT_EQ(kontekst.Lastet<frm_Vis_Hjelp>()->pic_Tekst_H->Tekst(), hjelp_bokmal);
-    EXPECT_EQ(meny.cmd_Laerer->icon().pixmap(meny.cmd_Laerer->iconSize()).toImage(), knapp_bokmal);
+    EXPECT_LE(Storste_Forskjell(Knappebilde(meny), knapp_bokmal), 8);
 }
 
 TEST_F(Malform_Vinduer, Vinduer_Apnet_Etter_Byttet_Er_Pa_Nynorsk) {

@@ -44,7 +44,10 @@ inline QStringList Tekst_Som_Ikke_Passer(QWidget& vindu) {
         if (!w->isVisibleTo(&vindu) && w != &vindu) continue;
         const QFontMetrics mal(w->font());
         QWidget* forelder = w->parentWidget();
-        const bool har_tekst = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
+        // Pictures may run past an edge on purpose; text may not.
+        const auto* som_etikett = qobject_cast<QLabel*>(w);
+        const auto* som_knapp = qobject_cast<QAbstractButton*>(w);
+        const bool har_tekst = (som_etikett && !som_etikett->text().isEmpty()) || (som_knapp && !som_knapp->text().isEmpty());
         if (forelder && w != &vindu && har_tekst && !forelder->rect().contains(w->geometry()))
             feil << QStringLiteral("%1 stikker ut av %2").arg(Navn_Pa(w), Navn_Pa(forelder));
 
@@ -81,6 +84,10 @@ inline QStringList Tekst_Som_Ikke_Passer(QWidget& vindu) {
             if (!ramme->title().isEmpty() && trenger > ramme->width())
                 feil << QStringLiteral("%1: tittelen \"%2\" er for bred").arg(Navn_Pa(w), ramme->title());
         } else if (auto* flate = qobject_cast<Tekstflate*>(w)) {
+            // A surface may be larger than its window; what is printed must
+            // lie where it can be seen.
+            QRectF synlig_del(flate->rect());
+            if (forelder) synlig_del &= QRectF(forelder->rect().translated(-flate->pos()));
             for (const Tekstflate::Utskrift& stykke : flate->Utskrifter()) {
                 // Trailing blanks may run past the edge unseen.
                 QString synlig = stykke.tekst;
@@ -89,15 +96,13 @@ inline QStringList Tekst_Som_Ikke_Passer(QWidget& vindu) {
                 const QFontMetricsF smal(Lag_Skrift(stykke.familie, stykke.punkt, stykke.fet, stykke.kursiv));
                 const double hoyre = stykke.plass.x() + smal.horizontalAdvance(synlig);
                 const double bunn = stykke.plass.y() + smal.ascent() + smal.descent();
-                if (hoyre > flate->width() + 0.5 || stykke.plass.y() < -0.5 || bunn > flate->height() + 0.5)
-                    feil << QStringLiteral("%1: \"%2\" ved (%3, %4) utenfor %5x%6")
+                if (hoyre > synlig_del.right() + 0.5 || stykke.plass.y() < synlig_del.top() - 0.5 ||
+                    bunn > synlig_del.bottom() + 0.5)
+                    feil << QStringLiteral("%1: \"%2\" ved (%3, %4) utenfor det synlige %5x%6")
                                 .arg(Navn_Pa(w), stykke.tekst)
                                 .arg(stykke.plass.x()).arg(stykke.plass.y())
-                                .arg(flate->width()).arg(flate->height());
+                                .arg(synlig_del.width()).arg(synlig_del.height());
             }
-            // The surface itself inside its window.
-            if (forelder && !forelder->rect().contains(flate->geometry()))
-                feil << QStringLiteral("%1 stikker ut av %2").arg(Navn_Pa(w), Navn_Pa(forelder));
         }
     }
     if (auto* hoved = qobject_cast<QMainWindow*>(&vindu)) {
