@@ -41,14 +41,15 @@ frm_Bakgr_Innles::frm_Bakgr_Innles(Programkontekst& k) : kontekst(k), data(k.dat
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     Lag_Meny();
+    // The menu bar's height counts in the window's size: its texts first.
+    Sett_Menytekster();
     Lag_Flate();
     Sett_Tekster();
     Koble_Handlinger();
     Form_Load();
 }
 
-void frm_Bakgr_Innles::Sett_Tekster() {
-    setWindowTitle(tr("Ballongferd"));
+void frm_Bakgr_Innles::Sett_Menytekster() {
     mnu_Fil->setText(tr("&Fil"));
     mnu_Avslutt->setText(tr("&Avslutt"));
     mnu_Vis->setText(tr("&Vis"));
@@ -67,6 +68,11 @@ void frm_Bakgr_Innles::Sett_Tekster() {
     mnu_Faser->setText(tr("&Flyturens Faser"));
     Mnu_Instrumenter->setText(tr("&Instrumenter"));
     mnu_Om->setText(tr("&Om programmet"));
+}
+
+void frm_Bakgr_Innles::Sett_Tekster() {
+    setWindowTitle(tr("Ballongferd"));
+    Sett_Menytekster();
 
     const std::pair<QPushButton*, QString> tips[] = {
         {cmd_Instruksjon, tr("Lære om ballongflyging i virkeligheten")},

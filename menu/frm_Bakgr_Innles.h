@@ -96,6 +96,7 @@ protected:
 
 private:
     void Lag_Meny();
+    void Sett_Menytekster();
     void Lag_Flate();
     QPushButton* Lag_Bildeknapp(const char* navn, const QString& bilde, double venstre, double topp);
     void Koble_Handlinger();

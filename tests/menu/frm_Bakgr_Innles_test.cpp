@@ -85,6 +85,7 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
         {meny.mnu_Fil, "&Fil", {{meny.mnu_Avslutt, "&Avslutt"}}},
         {meny.mnu_Vis, "&Vis", {{meny.mnu_Loft_Diagram, "&Løft-diagram"}, {meny.mnu_Resultater, "&Resultater"}}},
         {meny.mnu_Vaer, "V&ær", {{meny.mnu_Temp, "&Temperatur"}, {meny.mnu_Trykk, "T&rykk"}, {meny.mnu_Vind, "&Vind"}}},
+        {meny.mnu_Malform, "&Målform", {{meny.mnu_Bokmal, "&Bokmål"}, {meny.mnu_Nynorsk, "&Nynorsk"}}},
         {meny.mnu_Hjelp,
          "&Hjelp",
          {{meny.mnu_Help_Loft, "&Bruk av løft-diagram"},
@@ -94,8 +95,8 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
           {meny.mnu_Om, "&Om programmet"}}},
     };
     const QList<QAction*> linje = meny.menuBar()->actions();
-    ASSERT_EQ(linje.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(linje.size(), 5);
+    for (int i = 0; i < 5; ++i) {
         const Meny_Ventet& m = ventet[i];
         SCOPED_TRACE(m.tekst);
         EXPECT_EQ(linje[i], m.meny);
