@@ -200,25 +200,98 @@ QStringList Poengsummer_I_Losningsforslagene() {
     return svar;
 }
 
+// The words drawn in the pictures embedded in a document.
+QStringList Tegningstekster(const QString& sti) {
+    QFile fil(sti);
+    if (!fil.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader leser(fil.readAll());
+    QStringList tekster;
+    while (!leser.atEnd()) {
+        leser.readNext();
+        if (!leser.isStartElement() || leser.name() != QLatin1String("binary-data")) continue;
+        QXmlStreamReader svg(QByteArray::fromBase64(leser.readElementText().toLatin1()));
+        while (!svg.atEnd()) {
+            svg.readNext();
+            if (svg.isStartElement() && svg.name() == QLatin1String("text")) tekster << svg.readElementText();
+        }
+    }
+    return tekster;
+}
+
+// The temperatures the answer keys give for the lift task of the middle
+// school sheet ("ca. 74 °C"): what the pupils are to read off the diagram.
+QStringList Loftesvarene() {
+    static const QRegularExpression ca(QStringLiteral("[Cc]a\\. (\\d+) °C"));
+    static const QRegularExpression oppgave6(QStringLiteral("^Oppg(a|å)ve 6\\."));
+    QStringList svar;
+    for (const QString& sti : Losningsforslag) {
+        const auto blokker = Les_Blokker(sti);
+        auto del = std::find_if(blokker.begin(), blokker.end(), [](const Blokk& b) {
+            return b.slag == Blokk::Overskrift && b.tekst.endsWith(QStringLiteral("for mellomtrinnet"));
+        });
+        auto svar6 = std::find_if(del, blokker.end(), [](const Blokk& b) { return oppgave6.match(b.tekst).hasMatch(); });
+        if (svar6 == blokker.end()) continue;
+        auto treff = ca.globalMatch(svar6->tekst);
+        while (treff.hasNext()) svar << QStringLiteral("ca. %1 °C").arg(treff.next().captured(1));
+    }
+    svar.removeDuplicates();
+    return svar;
+}
+
 TEST(Dokumentinnhold, IngenDokumentProgrammetApnerGirSvarPaOppgavene) {
     const QStringList poengsummer = Poengsummer_I_Losningsforslagene();
     ASSERT_GE(poengsummer.size(), 2);
-    for (Dokument d : Alle_Dokumenter) {
-        SCOPED_TRACE(Dokument_Filnavn(d).toStdString());
-        const auto blokker = Les_Blokker(d);
-        ASSERT_FALSE(blokker.empty());
-        // Answers are written "Oppgave N. ..." in the key; the task sheets
-        // begin their tasks so, but nothing else may.
-        if (!Er_Oppgaveark(d)) {
-            EXPECT_EQ(Oppgavenumre(blokker), QList<int>());
+    const QStringList loftesvar = Loftesvarene();
+    ASSERT_EQ(loftesvar.size(), 2);
+    const QStringList alle_svar = poengsummer + loftesvar;
+    for (Dokument d : Alle_Dokumenter)
+        for (const QString& sti : {Dokument_Ressurs(d), Nynorsk(Dokument_Ressurs(d))}) {
+            SCOPED_TRACE(sti.toStdString());
+            // Nor in the words of its drawings.
+            for (const QString& t : Tegningstekster(sti))
+                for (const QString& svar : alle_svar)
+                    EXPECT_FALSE(t.contains(svar, Qt::CaseInsensitive)) << t.toStdString();
+            const auto blokker = Les_Blokker(sti);
+            ASSERT_FALSE(blokker.empty());
+            // Answers are written "Oppgave N. ..." in the key; the task sheets
+            // begin their tasks so, but nothing else may.
+            if (!Er_Oppgaveark(d)) {
+                EXPECT_EQ(Oppgavenumre(blokker), QList<int>());
+            }
+            for (const Blokk& b : blokker) {
+                QString alt = b.tekst;
+                for (const QStringList& rad : b.rader) alt += QLatin1Char(' ') + rad.join(QLatin1Char(' '));
+                EXPECT_FALSE(b.slag == Blokk::Overskrift && (b.tekst.startsWith(QStringLiteral("Løsningsforslag")) ||
+                                                             b.tekst.startsWith(QStringLiteral("Løysingsforslag"))))
+                    << b.tekst.toStdString();
+                for (const QString& p : poengsummer)
+                    EXPECT_FALSE(alt.contains(p)) << p.toStdString() << ": " << alt.toStdString();
+                // The sheets ask for these temperatures; no other document
+                // may give them.
+                if (Er_Oppgaveark(d)) continue;
+                for (const QString& svar : loftesvar) {
+                    EXPECT_FALSE(alt.contains(svar, Qt::CaseInsensitive)) << svar.toStdString() << ": " << alt.toStdString();
+                }
+            }
         }
-        for (const Blokk& b : blokker) {
-            QString alt = b.tekst;
-            for (const QStringList& rad : b.rader) alt += QLatin1Char(' ') + rad.join(QLatin1Char(' '));
-            EXPECT_FALSE(b.slag == Blokk::Overskrift && b.tekst.startsWith(QStringLiteral("Løsningsforslag")))
-                << b.tekst.toStdString();
-            for (const QString& p : poengsummer) EXPECT_FALSE(alt.contains(p)) << p.toStdString() << ": " << alt.toStdString();
+}
+
+TEST(Dokumentinnhold, EksempletILoftdiagrammetStemmerMedModellen) {
+    // "350 kg → ca. 63 °C" in the drawing of the program guide, on the red
+    // curve (5 °C outside), in both written standards.
+    static const QRegularExpression eksempel(QStringLiteral("^(\\d+) kg → ca\\. (\\d+) °C$"));
+    for (const QString& sti : {Dokument_Ressurs(Dokument::Laere_Prog), Nynorsk(Dokument_Ressurs(Dokument::Laere_Prog))}) {
+        SCOPED_TRACE(sti.toStdString());
+        int eksempler = 0;
+        for (const QString& t : Tegningstekster(sti)) {
+            const auto treff = eksempel.match(t);
+            if (!treff.hasMatch()) continue;
+            ++eksempler;
+            EXPECT_EQ(std::lround(Loftetemperatur(Bakketemp_Hoy, treff.captured(1).toDouble()) - 273),
+                      treff.captured(2).toLong())
+                << t.toStdString();
         }
+        EXPECT_EQ(eksempler, 1);
     }
 }
 
@@ -545,7 +618,8 @@ QStringList Skjelett(const QString& sti, QString& feil) {
         for (const auto& a : leser.attributes()) {
             const QString navn = a.qualifiedName().toString();
             if (navn.endsWith(QLatin1String("style-name")) || navn == QLatin1String("table:name") ||
-                navn == QLatin1String("draw:name") || navn == QLatin1String("text:outline-level"))
+                navn == QLatin1String("draw:name") || navn == QLatin1String("text:outline-level") ||
+                navn == QLatin1String("office:mimetype"))
                 element += QLatin1Char(' ') + navn + QLatin1Char('=') + a.value().toString();
         }
         skjelett << element;
@@ -593,25 +667,6 @@ TEST(Dokumentinnhold, NynorskeDokumenterHarIngenBokmalsformer) {
                 const auto treff = bokmalsord.match(t);
                 EXPECT_FALSE(treff.hasMatch()) << treff.captured(0).toStdString() << ": " << t.toStdString();
             }
-        }
-    }
-}
-
-TEST(Dokumentinnhold, IngentingProgrammetApnerPaNynorskGirSvarPaOppgavene) {
-    const QStringList poengsummer = Poengsummer_I_Losningsforslagene();
-    for (Dokument d : Alle_Dokumenter) {
-        SCOPED_TRACE(Dokument_Filnavn(d).toStdString());
-        const auto blokker = Les_Blokker(Nynorsk(Dokument_Ressurs(d)));
-        ASSERT_FALSE(blokker.empty());
-        if (!Er_Oppgaveark(d)) {
-            EXPECT_EQ(Oppgavenumre(blokker), QList<int>());
-        }
-        for (const Blokk& b : blokker) {
-            QString alt = b.tekst;
-            for (const QStringList& rad : b.rader) alt += QLatin1Char(' ') + rad.join(QLatin1Char(' '));
-            EXPECT_FALSE(b.slag == Blokk::Overskrift && b.tekst.startsWith(QStringLiteral("Løysingsforslag")))
-                << b.tekst.toStdString();
-            for (const QString& p : poengsummer) EXPECT_FALSE(alt.contains(p)) << p.toStdString();
         }
     }
 }
