@@ -24,6 +24,7 @@
 #include "platform/moduler.h"
 #include "platform/skrift.h"
 #include "platform/vent.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 
@@ -174,7 +175,8 @@ int Qt_Plattform::Intervall_ms(int program_ms) {
 }
 
 QString Qt_Plattform::Dagens_Dato() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The score board's form, whatever the locale (or none) the session has.
+    return QString::fromStdString(Dagens_Norske_Dato());
 }
 
 QString Qt_Plattform::Desimaltegn() {
