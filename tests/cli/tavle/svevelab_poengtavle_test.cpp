@@ -513,11 +513,11 @@ TEST_F(Poengtavle, MangeSamtidigeLagringerFraFlereEleverMisterIngentingOgFilaErA
         std::vector<std::thread> samtidige;
         std::vector<int> svar(elever.size(), -1);
         for (std::size_t e = 0; e < elever.size(); ++e) {
-            // Loads 50 g apart from 78 kg, all of which land on the target.
+            // Loads 20 g apart from 78 kg that land on the target.
             std::vector<std::string> plan;
             Tavleflyging flyging;
             do {
-                const int hundredeler = 7800 + 5 * nummer;
+                const int hundredeler = 7800 + 2 * nummer;
                 plan = {"2", "5", std::to_string(hundredeler / 100) + "," + std::to_string(hundredeler % 100 + 100).substr(1),
                         "50", "3", "35", "5"};
                 ++nummer;
