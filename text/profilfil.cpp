@@ -158,13 +158,20 @@ std::string Som_Ini_Tekst(std::string_view bytes) {
     } else if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
                static_cast<unsigned char>(bytes[1]) == 0xFF) {
         tekst = Til_Cp1252(Utf16_Til_Utf8(bytes, true));
-    } else if (bytes.find('\0') == std::string_view::npos) {
-        return std::string(bytes);
     } else {
         tekst = std::string(bytes);
     }
-    std::erase(tekst, '\0');
-    return tekst;
+    // NUL bytes where a line begins would hide its key; inside a line a NUL
+    // ends the value, as it always has.
+    std::string ut;
+    ut.reserve(tekst.size());
+    bool linjestart = true;
+    for (char c : tekst) {
+        if (c == '\0' && linjestart) continue;
+        linjestart = c == '\r' || c == '\n';
+        ut += c;
+    }
+    return ut;
 }
 
 bool Gyldige_Ini_Navn(std::string_view seksjon, std::string_view nokkel) {

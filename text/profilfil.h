@@ -6,8 +6,8 @@
 // Writing a key replaces only that key's line, or adds the key to its
 // section, or adds the section at the end, and leaves every other byte as it
 // was. The file is Windows-1252; the program's texts are UTF-8. A file that
-// an editor saved as UTF-16 (with its byte-order mark), or that holds NUL
-// bytes, is first read as Som_Ini_Tekst gives it, so that no entry is lost
+// an editor saved as UTF-16 (with its byte-order mark), or that has NUL
+// bytes where lines begin, is first read as Som_Ini_Tekst gives it, so that no entry is lost
 // to the encoding.
 #pragma once
 
@@ -22,8 +22,8 @@ inline constexpr std::size_t Ini_Verdi_Maks_Tegn = 254;
 
 // The file's bytes as this program's INI text: UTF-16 with a byte-order mark
 // (little- or big-endian) becomes Windows-1252 (a character the code page
-// cannot hold becomes "?"), and every NUL byte is left out. Any other text
-// comes back unchanged.
+// cannot hold becomes "?"), and NUL bytes at the start of a line are left
+// out. Any other byte comes back unchanged.
 std::string Som_Ini_Tekst(std::string_view bytes);
 
 // The value of a key in the file's text (Windows-1252 bytes), as UTF-8. In a
