@@ -3,18 +3,29 @@
 // directory is compiled in and nothing from the caller or the environment
 // decides where it writes.
 //
-//   svevelab-poengtavle NØKKEL NAVN POENG DATO
+//   svevelab-poengtavle NAVN VIND BAKKETEMP LAST TEMP1 MIN1 [TEMP2 MIN2]
+//   sudo svevelab-poengtavle --tom
 //
-// NØKKEL is one of the 18 score keys (it names the weather situation), NAVN
-// the pilot name (UTF-8, at most 25 characters), POENG the score text and
-// DATO the date. Exit status 0 when stored; every refusal has a status of
-// its own (score/poengtavle.h) and a line on standard error.
+// NAVN is the pilot name (UTF-8, 1 to 25 characters); the rest is the
+// flight as flown: wind profile 1, 2 or 3, ground temperature 5 or -10 (°C),
+// the load (kg), and the phase plan (°C and minutes) as the program's entry
+// fields read it. The helper checks the plan with the program's own rules,
+// flies it, and stores the score that flight earns with today's date; it
+// writes a line of who stored what in the store log. --tom (root only)
+// empties the board and makes any of its files that is missing or damaged
+// again. Exit status 0 when done; every refusal has a status of its own
+// (score/poengtavle.h) and a line on standard error.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <grp.h>
+#include <pwd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "score/poengtavle.h"
 
@@ -53,6 +64,20 @@ void Sikre_Standardstrommer() {
     }
 }
 
+// The account that runs the helper, from the real user id (never from the
+// environment, which the caller sets).
+std::string Konto() {
+    if (const passwd* bruker = ::getpwuid(::getuid())) return bruker->pw_name;
+    return std::to_string(::getuid());
+}
+
+svevelab::Tavlesvar Tom(double maks_ventetid) {
+    if (::getuid() != 0 || ::geteuid() != 0) return svevelab::Tavlesvar::Bare_Root;
+    const group* games = ::getgrnam("games");
+    if (!games) return svevelab::Tavlesvar::Tavla_Ikke_I_Orden;
+    return svevelab::Tom_Tavle(SVEVELAB_POENGTAVLE_MAPPE, games->gr_gid, maks_ventetid);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,10 +86,12 @@ int main(int argc, char** argv) {
     ::clearenv();
     ::umask(022);
 
-    Tavlesvar svar = Tavlesvar::Feil_Antall_Argumenter;
-    if (argc == 5) {
-        svar = svevelab::Lagre_Felter_I_Tavle(SVEVELAB_POENGTAVLE_MAPPE, argv[1], argv[2], argv[3],
-                                             argv[4], Maks_Ventetid);
+    Tavlesvar svar = Tavlesvar::Feil_Bruk;
+    if (argc == 2 && std::string(argv[1]) == "--tom") {
+        svar = Tom(Maks_Ventetid);
+    } else if (argc == 7 || argc == 9) {
+        const std::vector<std::string> plan(argv + 2, argv + argc);
+        svar = svevelab::Lagre_Flytur_I_Tavle(SVEVELAB_POENGTAVLE_MAPPE, argv[1], plan, Konto(), Maks_Ventetid);
     }
     if (svar != Tavlesvar::Lagret) {
         const auto tekst = svevelab::Tavlesvar_Tekst(svar);

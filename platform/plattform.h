@@ -66,7 +66,8 @@ public:
     virtual double Klokke() = 0;
     virtual int Intervall_ms(int program_ms) = 0;
 
-    // Today's date in the user's short date format.
+    // Today's date in the Norwegian short form "dd.mm.yyyy", whatever the
+    // user's locale.
     virtual QString Dagens_Dato() = 0;
     // The decimal separator of the user's locale ("," in Norwegian).
     virtual QString Desimaltegn() = 0;

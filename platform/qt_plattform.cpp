@@ -24,6 +24,7 @@
 #include "platform/moduler.h"
 #include "platform/skrift.h"
 #include "platform/vent.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 
@@ -174,9 +175,9 @@ int Qt_Plattform::Intervall_ms(int program_ms) {
 }
 
 QString Qt_Plattform::Dagens_Dato() {
-    // Norwegian whatever the machine's locale, and the same in both written
-    // standards: the date goes into the score file the class shares.
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // Norwegian whatever the machine's locale (or none), and the same in both
+    // written standards: the date goes into the score file the class shares.
+    return QString::fromStdString(Dagens_Norske_Dato());
 }
 
 QString Qt_Plattform::Desimaltegn() {

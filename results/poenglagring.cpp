@@ -1,5 +1,6 @@
 #include "results/poenglagring.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 
@@ -7,28 +8,33 @@
 #include "results/resultater.h"
 #include "score/poeng.h"
 #include "score/poengtavle.h"
+#include "score/tavleflytur.h"
 
 namespace svevelab {
 
-Lagringsutfall Lagre_Med_Hjelper(const QString& hjelper, const Flytur_Data& data,
-                                 const std::string& propantekst, const std::string& dato,
-                                 double frist) {
-    const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp);
-    if (!nokler) return Lagringsutfall::Lagret;  // no weather of the table: nothing is stored, as before
+QStringList Hjelper_Argumenter(const Flytur_Data& data) {
+    QStringList argumenter = {QString::fromStdString(Tavlenavn(data.Pilot_Navn))};
+    for (const std::string& verdi : Tavleplan_Argumenter(data)) argumenter << QString::fromStdString(verdi);
+    return argumenter;
+}
+
+Lagringsutfall Lagre_Med_Hjelper(const QString& hjelper, const Flytur_Data& data, double frist) {
+    if (!Resultat_Nokler(data.Vindprofil, data.Bakketemp)) return Lagringsutfall::Lagret;  // no weather of the table: nothing is stored, as before
 
     QProcess prosess;
     prosess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     prosess.setStandardInputFile(QProcess::nullDevice());
     prosess.setStandardOutputFile(QProcess::nullDevice());
-    prosess.start(hjelper, {QString::fromStdString((*nokler)[0]), QString::fromStdString(Tavlenavn(data.Pilot_Navn)),
-                            QString::fromStdString(propantekst), QString::fromStdString(dato)});
+    prosess.start(hjelper, Hjelper_Argumenter(data));
     if (!prosess.waitForStarted(2000)) return Lagringsutfall::Avvist;
 
-    // Another copy may hold the board's lock: wait in the event loop, so the
-    // window stays alive, and only so long.
-    const double start = plattform().Klokke();
-    while (prosess.state() != QProcess::NotRunning && plattform().Klokke() - start < frist) {
-        plattform().Vent(0.02);
+    // Another copy may hold the board's lock: wait, in real time since the
+    // helper is a real process, with the window's events going on.
+    QElapsedTimer klokke;
+    klokke.start();
+    while (prosess.state() != QProcess::NotRunning && static_cast<double>(klokke.elapsed()) / 1000 < frist) {
+        plattform().Vent(0.01);
+        prosess.waitForFinished(10);
     }
     if (prosess.state() != QProcess::NotRunning) {
         prosess.kill();
@@ -63,9 +69,10 @@ Poenglagring Lagre_Poeng(const Flytur_Data& data, const std::string& propantekst
     Poenglagring lagring;
     if (Felles_Poengtavle()) {
         lagring.Felles = true;
-        lagring.Felles_Utfall = Lagre_Med_Hjelper(QStringLiteral(SVEVELAB_INSTALLERT_HJELPER), data, propantekst, dato);
+        lagring.Felles_Utfall = Lagre_Med_Hjelper(QStringLiteral(SVEVELAB_INSTALLERT_HJELPER), data);
     } else {
-        lagring.Egen = Lagre_Resultat(Poengfil_Sti(), data, Resultatpost(propantekst, data.Pilot_Navn, dato));
+        lagring.Egen = Lagre_Resultat(Poengfil_Sti(), data, Resultatpost(propantekst, data.Pilot_Navn, dato),
+                                      Lagring_Maks_Ventetid, [] { plattform().Vent(0.01); });
     }
     return lagring;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -15,16 +16,20 @@ namespace svevelab {
 
 enum class Lagringsutfall { Lagret, Opptatt, Avvist };
 
-// How long, in seconds of the platform's clock, the flight window waits for
-// the helper before it gives up and tells the pupil.
+// How long, in seconds of real time, the flight window waits for the helper
+// (a real process) before it gives up and tells the pupil: longer than the
+// helper's own wait for the board's lock.
 inline constexpr double Hjelper_Frist = 5.0;
 
-// Runs the helper with the flight's weather key, name, score text and date
-// and waits for it while window events go on. A helper that has not ended
-// within `frist` is stopped and counts as busy.
-Lagringsutfall Lagre_Med_Hjelper(const QString& hjelper, const Flytur_Data& data,
-                                 const std::string& propantekst, const std::string& dato,
-                                 double frist = Hjelper_Frist);
+// The helper's arguments for a flight: the pilot name as the board keeps it,
+// then the weather, load and plan of Tavleplan_Argumenter.
+QStringList Hjelper_Argumenter(const Flytur_Data& data);
+
+// Runs the helper with the flight as flown (it flies the plan again and
+// stores the score the flight earns) and waits for it while window events go
+// on. A helper that has not ended within `frist` is stopped and counts as
+// busy.
+Lagringsutfall Lagre_Med_Hjelper(const QString& hjelper, const Flytur_Data& data, double frist = Hjelper_Frist);
 
 // Tells the pupil, in a plain box, that the result was not stored; nothing
 // for a stored one.
@@ -39,7 +44,9 @@ struct Poenglagring {
 };
 
 // The flight window's store: the board Poengfil_Sti names, by the way that
-// board is written.
+// board is written. The user's own board waits for its lock no longer than
+// the shared board's helper does, with window events going on meanwhile;
+// `dato` is used there only (the helper takes the date itself).
 Poenglagring Lagre_Poeng(const Flytur_Data& data, const std::string& propantekst, const std::string& dato);
 
 // Tells the pupil, in a plain box, that the store failed; nothing when it

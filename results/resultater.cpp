@@ -61,13 +61,9 @@ void Vis_Resultatliste(const Flytur_Data& data) {
     // board all follow the same answer.
     const bool felles = Felles_Poengtavle();
     std::string liste;
-    if (felles) {
-        // Read while no store is under way; a store takes milliseconds.
-        const Tavle_Leselaas laas(SVEVELAB_INSTALLERT_TAVLE, 0.5);
-        liste = Lag_Resultatliste(Felles_Poengfil_Sti(), data);
-    } else {
-        liste = Lag_Resultatliste(Egen_Poengfil_Sti(), data);
-    }
+    // No lock: a store swaps in a whole new board, so a reader sees one
+    // whole board, old or new, and no pupil can make the list wait.
+    liste = Lag_Resultatliste(felles ? Felles_Poengfil_Sti() : Egen_Poengfil_Sti(), data);
     const QString hvilken = felles
                                 ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
                                 : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");

@@ -140,23 +140,25 @@ Lagringsresultat Feil(int feilkode) { return {Lagring_For_Feilkode(feilkode), fe
 
 }  // namespace
 
-Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
-                                std::string_view ny_post) noexcept {
+Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data, std::string_view ny_post,
+                                double maks_ventetid, const std::function<void()>& mens_vi_venter) noexcept {
     try {
         if (!Resultat_Nokler(data.Vindprofil, data.Bakketemp)) return {Lagring::Ingen_Situasjon, 0};
         // Without the lock another copy could write between our read and
         // our write, and its entry would be lost.
-        Fillaas laas(filsti + ".lock");
+        Fillaas laas(filsti + ".lock", maks_ventetid, mens_vi_venter);
         if (!laas.Holdt()) {
-            if (laas.Spesialfil()) return {Lagring::Ikke_Vanlig_Fil, 0};
+            if (laas.Spesialfil()) return {Lagring::Laasfil_Ikke_Vanlig, 0};
+            if (laas.Utlopt()) return {Lagring::Opptatt, 0};
             return Feil(laas.Feilkode());
         }
         Fjern_Etterlatte_Nyfiler(filsti);
 
-        Filinnhold fil = Les_Fil(filsti);
+        Filinnhold fil = Les_Fil(filsti, Poengfil_Maks_Bytes);
         // Never overwrite what we cannot read.
         if (fil.Status == Lesestatus::Feil) {
             if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
+            if (fil.For_Stor) return {Lagring::For_Stor, fil.Feilkode};
             if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
             return Feil(fil.Feilkode);
         }
@@ -182,6 +184,9 @@ std::string Lagringsfeil_Grunn(const Lagringsresultat& resultat) {
         case Lagring::Disken_Er_Full: return "disken er full";
         case Lagring::Ikke_Vanlig_Fil: return "resultatfilen er ikke en vanlig fil";
         case Lagring::Uleselig_Fil: return "resultatfilen kan ikke leses";
+        case Lagring::Opptatt: return "resultatfilen er i bruk av et annet program";
+        case Lagring::For_Stor: return "resultatfilen er altfor stor til å være en resultatliste";
+        case Lagring::Laasfil_Ikke_Vanlig: return "låsefilen ved siden av resultatfilen er ikke en vanlig fil";
         case Lagring::Annen_Feil: break;
     }
     return "feil ved skriving til disken";

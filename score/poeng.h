@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,10 +61,21 @@ enum class Lagring {
     Ingen_Tilgang = 2,    // not allowed to write (or lock) in the folder
     Skrivebeskyttet = 3,  // the file system is mounted read-only
     Disken_Er_Full = 4,   // no room for the new file
-    Ikke_Vanlig_Fil = 5,  // a folder, FIFO or device has the score or lock file's name
+    Ikke_Vanlig_Fil = 5,  // a folder, FIFO or device has the score file's name
     Uleselig_Fil = 6,     // the score file is there but cannot be read
     Annen_Feil = 7,       // any other failure of the file system
+    Opptatt = 8,          // another copy held the lock longer than the wait
+    For_Stor = 9,         // the score file is far larger than any board
+    Laasfil_Ikke_Vanlig = 10,  // a folder, FIFO or device has the lock file's name
 };
+
+// A board holds 18 entries and a section line, well under 2 kB; a file far
+// larger is no board of ours and is refused from its size, unread.
+inline constexpr std::size_t Poengfil_Maks_Bytes = 64 * 1024;
+
+// How long a store waits, in seconds of real time, for another copy of the
+// program to let go of the board's lock before it gives up.
+inline constexpr double Lagring_Maks_Ventetid = 3.0;
 
 struct Lagringsresultat {
     Lagring Utfall = Lagring::Lagret;
@@ -82,10 +95,13 @@ std::optional<std::string> Med_Rangert_Post(std::string innhold, const Flytur_Da
 // while, so that copies of the program landing at once keep every entry. The
 // three ranks reach the disk together or not at all. Under the lock, new
 // files that earlier stores left behind when they crashed are removed. A file
-// that cannot be read, or is no plain file, is never overwritten; nothing
-// here ever waits on a FIFO or device.
-Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data,
-                                std::string_view ny_post) noexcept;
+// that cannot be read, is no plain file or is larger than
+// Poengfil_Maks_Bytes is never overwritten; nothing here ever waits on a FIFO
+// or device. The lock is waited for at most `maks_ventetid` seconds of real
+// time, with `mens_vi_venter` called between the tries.
+Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data, std::string_view ny_post,
+                                double maks_ventetid = Lagring_Maks_Ventetid,
+                                const std::function<void()>& mens_vi_venter = {}) noexcept;
 
 // Why a store failed, as one short Norwegian phrase for the pupil
 // ("disken er full"); the empty text for a store that did not fail.

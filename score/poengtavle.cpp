@@ -8,10 +8,10 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
-#include <thread>
+#include <cstdio>
 
 #include "score/poeng.h"
+#include "score/tavleflytur.h"
 #include "text/fil.h"
 #include "text/tegnsett.h"
 #include "text/tekst.h"
@@ -20,16 +20,14 @@ namespace svevelab {
 
 namespace {
 
-// A board is a few hundred bytes; anything far larger is not ours.
-constexpr off_t Tavle_Maks_Bytes = 1 << 20;
-
 // Bytes of Windows-1252 that are control characters: C0, DEL, and the five
 // unassigned bytes that Fra_Cp1252 turns into C1 controls.
 bool Er_Kontrolltegn(unsigned char b) {
     return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-bool Er_Siffer(char c) { return c >= '0' && c <= '9'; }
+// Spaces of every kind the code page has: the plain one and the no-break.
+bool Er_Blank(unsigned char b) { return b == ' ' || b == 0xA0; }
 
 class Fd {
 public:
@@ -52,21 +50,49 @@ bool Vanlig_Enkel_Fil(int fd) {
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
 
-bool Ta_Laas(int fd, int slag, double maks_ventetid) {
-    using Klokke = std::chrono::steady_clock;
-    const auto frist = Klokke::now() + std::chrono::duration<double>(maks_ventetid);
-    for (;;) {
-        if (::flock(fd, slag | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return false;
-        if (Klokke::now() >= frist) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+// The board's files are opened by name in the directory, never through a
+// link, never waiting on a FIFO, never created.
+constexpr int Flagg = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+// Writes the whole of `bytes` as the file's only content.
+bool Skriv_Som_Hele_Fila(int fd, std::string_view bytes) {
+    // The file may have held a longer board: it must end where this one ends.
+    if (::ftruncate(fd, 0) != 0) return false;
+    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    return Skriv_Alt(fd, bytes) && ::fsync(fd) == 0;
 }
 
-bool Les_Tavla(int fd, std::string& bytes) {
+// Adds a line to the store log; once the log has grown past its bound the
+// older lines move to the second file (the two exchange names, and the new
+// log starts empty), or, when that file is gone, are dropped.
+void Logg_Lagring(int katalog, std::string_view linje) {
+    if (linje.empty()) return;
+    const Fd logg(::openat(katalog, Tavle_Logg, O_WRONLY | O_APPEND | Flagg));
+    if (!logg.Apen() || !Vanlig_Enkel_Fil(*logg)) return;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size > Tavle_Maks_Bytes) return false;
-    return Les_Alt(fd, bytes, static_cast<std::size_t>(Tavle_Maks_Bytes));
+    if (::fstat(*logg, &info) != 0) return;
+    const Fd eldre(::openat(katalog, Tavle_Logg_Eldre, O_WRONLY | O_APPEND | Flagg));
+    int skriv = *logg;
+    if (static_cast<std::size_t>(info.st_size) + linje.size() > Tavle_Logg_Maks) {
+        if (eldre.Apen() && Vanlig_Enkel_Fil(*eldre) &&
+            ::renameat2(katalog, Tavle_Logg, katalog, Tavle_Logg_Eldre, RENAME_EXCHANGE) == 0) {
+            skriv = *eldre;
+        }
+        if (::ftruncate(skriv, 0) != 0) return;
+    }
+    Skriv_Alt(skriv, linje);
+    ::fsync(skriv);
+}
+
+Tavlesvar Som_Tavlesvar(Tavleflyging_Utfall utfall) {
+    switch (utfall) {
+        case Tavleflyging_Utfall::Paa_Maalet: return Tavlesvar::Lagret;
+        case Tavleflyging_Utfall::Ukjent_Vaer: return Tavlesvar::Ukjent_Vaer;
+        case Tavleflyging_Utfall::Feil_Bruk: return Tavlesvar::Feil_Bruk;
+        case Tavleflyging_Utfall::Plan_Avvist: return Tavlesvar::Plan_Avvist;
+        case Tavleflyging_Utfall::Ikke_Paa_Maalet: return Tavlesvar::Ikke_Paa_Maalet;
+    }
+    return Tavlesvar::Feil_Bruk;
 }
 
 }  // namespace
@@ -74,15 +100,19 @@ bool Les_Tavla(int fd, std::string& bytes) {
 std::string_view Tavlesvar_Tekst(Tavlesvar svar) {
     switch (svar) {
         case Tavlesvar::Lagret: return "resultatet er lagret";
-        case Tavlesvar::Feil_Antall_Argumenter:
-            return "bruk: svevelab-poengtavle NØKKEL NAVN POENG DATO";
-        case Tavlesvar::Ukjent_Nokkel: return "ukjent værnøkkel";
+        case Tavlesvar::Feil_Bruk:
+            return "bruk: svevelab-poengtavle NAVN VIND BAKKETEMP LAST TEMP1 MIN1 [TEMP2 MIN2]"
+                   " | svevelab-poengtavle --tom";
+        case Tavlesvar::Ukjent_Vaer: return "ukjent vær";
         case Tavlesvar::Ugyldig_Navn: return "ugyldig pilotnavn";
-        case Tavlesvar::Ugyldig_Poeng: return "ugyldig poengsum";
-        case Tavlesvar::Ugyldig_Dato: return "ugyldig dato";
-        case Tavlesvar::Tavla_Ikke_I_Orden: return "resultattavla er ikke i orden";
+        case Tavlesvar::Plan_Avvist: return "lasten eller planen ville blitt avvist av programmet";
+        case Tavlesvar::Ikke_Paa_Maalet: return "planen ender ikke på målet";
+        case Tavlesvar::Tavla_Ikke_I_Orden:
+            return "resultattavla er ikke i orden (læreren kan rette den med: sudo svevelab-poengtavle --tom)";
         case Tavlesvar::Skrivefeil: return "resultattavla kunne ikke skrives";
         case Tavlesvar::Opptatt: return "resultattavla er opptatt";
+        case Tavlesvar::Bare_Root: return "bare root kan tømme resultattavla";
+        case Tavlesvar::Tavla_For_Stor: return "resultattavla er altfor stor til å være en resultattavle";
     }
     return "ukjent svar";
 }
@@ -108,10 +138,13 @@ bool Gyldig_Tavlenavn(std::string_view navn) {
     // Anything outside the code page, or broken UTF-8, comes back changed.
     if (Fra_Cp1252(bytes) != navn) return false;
     if (bytes.size() > static_cast<std::size_t>(Tavle_Navn_Maks)) return false;
+    bool noe_synlig = false;
     for (char c : bytes) {
-        if (Er_Kontrolltegn(static_cast<unsigned char>(c))) return false;
+        const auto b = static_cast<unsigned char>(c);
+        if (Er_Kontrolltegn(b)) return false;
+        noe_synlig = noe_synlig || !Er_Blank(b);
     }
-    return true;
+    return noe_synlig;
 }
 
 std::string Tavlenavn(std::string_view navn) {
@@ -123,103 +156,152 @@ std::string Tavlenavn(std::string_view navn) {
     return Fra_Cp1252(bytes);
 }
 
-bool Gyldig_Poengtekst(std::string_view poeng) {
-    const std::size_t skille = poeng.find_first_of(".,");
-    const std::string_view heltall = poeng.substr(0, skille);
-    const std::string_view desimaler =
-        skille == std::string_view::npos ? std::string_view() : poeng.substr(skille + 1);
-    if (heltall.size() > 4 || desimaler.size() > 3) return false;
-    if (heltall.empty() && desimaler.empty()) return false;
-    for (std::string_view del : {heltall, desimaler}) {
-        for (char c : del) {
-            if (!Er_Siffer(c)) return false;
-        }
+std::string Tavlelogg_Linje(const std::tm& tid, std::string_view konto, std::string_view vaer,
+                            std::string_view navn, std::string_view poeng) {
+    char tidspunkt[40];
+    std::snprintf(tidspunkt, sizeof tidspunkt, "%04d-%02d-%02d %02d:%02d:%02d", tid.tm_year + 1900, tid.tm_mon + 1,
+                  tid.tm_mday, tid.tm_hour, tid.tm_min, tid.tm_sec);
+    std::string linje = tidspunkt;
+    for (std::string_view felt : {konto, vaer, navn, poeng}) {
+        linje += '\t';
+        // A field never breaks the line or its columns.
+        for (char c : felt) linje += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
     }
-    const double tall = Les_Ledende_Tall(Komma_Til_Punktum(poeng));
-    return tall > 0 && tall < 10000;
+    return linje + "\n";
 }
 
-bool Gyldig_Dato(std::string_view dato) {
-    if (dato.empty() || dato.size() > 20) return false;
-    bool siffer = false;
-    for (char c : dato) {
-        if (Er_Siffer(c)) {
-            siffer = true;
-        } else if (c != '.' && c != '/' && c != '-' && c != ' ') {
-            return false;
-        }
-    }
-    return siffer;
-}
-
-Tavlesvar Sjekk_Felter(std::string_view nokkel, std::string_view navn, std::string_view poeng,
-                       std::string_view dato) {
-    if (!Situasjon_For_Nokkel(nokkel)) return Tavlesvar::Ukjent_Nokkel;
-    if (!Gyldig_Tavlenavn(navn)) return Tavlesvar::Ugyldig_Navn;
-    if (!Gyldig_Poengtekst(poeng)) return Tavlesvar::Ugyldig_Poeng;
-    if (!Gyldig_Dato(dato)) return Tavlesvar::Ugyldig_Dato;
-    return Tavlesvar::Lagret;
-}
-
-Tavlesvar Lagre_I_Tavle(const std::string& mappe, const Vaersituasjon& situasjon,
-                        std::string_view post, double maks_ventetid) {
+Tavlesvar Lagre_I_Tavle(const std::string& mappe, const Vaersituasjon& situasjon, std::string_view post,
+                        std::string_view logglinje, double maks_ventetid) {
     const Fd katalog(::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!katalog.Apen()) return Tavlesvar::Tavla_Ikke_I_Orden;
 
-    // The lock file, the board and its spare are opened by name in the
-    // directory, never through a link, and never created.
-    const int flagg = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const Fd laas(::openat(*katalog, Tavle_Laas, O_RDWR | flagg));
+    const Fd laas(::openat(*katalog, Tavle_Laas, O_RDWR | Flagg));
     if (!laas.Apen() || !Vanlig_Enkel_Fil(*laas)) return Tavlesvar::Tavla_Ikke_I_Orden;
-    if (!Ta_Laas(*laas, LOCK_EX, maks_ventetid)) return Tavlesvar::Opptatt;
+    if (!Ta_Laas_Innen(*laas, LOCK_EX, maks_ventetid)) return Tavlesvar::Opptatt;
 
+    // The board as it is; a deleted board counts as an empty one.
     std::string innhold;
+    bool tavla_finnes = true;
     {
-        const Fd tavle(::openat(*katalog, Tavle_Fil, O_RDONLY | flagg));
-        if (!tavle.Apen() || !Vanlig_Enkel_Fil(*tavle)) return Tavlesvar::Tavla_Ikke_I_Orden;
-        if (!Les_Tavla(*tavle, innhold)) return Tavlesvar::Tavla_Ikke_I_Orden;
+        const Fd tavle(::openat(*katalog, Tavle_Fil, O_RDONLY | Flagg));
+        if (!tavle.Apen() && errno == ENOENT) {
+            tavla_finnes = false;
+        } else {
+            if (!tavle.Apen() || !Vanlig_Enkel_Fil(*tavle)) return Tavlesvar::Tavla_Ikke_I_Orden;
+            struct stat info {};
+            if (::fstat(*tavle, &info) != 0) return Tavlesvar::Tavla_Ikke_I_Orden;
+            // Told from the size alone, before anything is read.
+            if (static_cast<std::size_t>(info.st_size) > Poengfil_Maks_Bytes) return Tavlesvar::Tavla_For_Stor;
+            if (!Les_Alt(*tavle, innhold, Poengfil_Maks_Bytes)) {
+                return innhold.size() > Poengfil_Maks_Bytes ? Tavlesvar::Tavla_For_Stor : Tavlesvar::Skrivefeil;
+            }
+        }
     }
 
     Flytur_Data data;
     data.Vindprofil = static_cast<std::int16_t>(situasjon.Vindprofil);
     data.Bakketemp = situasjon.Bakketemp;
     const auto nytt = Med_Rangert_Post(std::move(innhold), data, post);
-    if (!nytt) return Tavlesvar::Ukjent_Nokkel;
+    if (!nytt) return Tavlesvar::Ukjent_Vaer;
 
-    {
-        const Fd reserve(::openat(*katalog, Tavle_Reserve, O_RDWR | flagg));
-        if (!reserve.Apen() || !Vanlig_Enkel_Fil(*reserve)) return Tavlesvar::Tavla_Ikke_I_Orden;
+    const Fd reserve(::openat(*katalog, Tavle_Reserve, O_RDWR | Flagg));
+    if (reserve.Apen()) {
+        if (!Vanlig_Enkel_Fil(*reserve)) return Tavlesvar::Tavla_Ikke_I_Orden;
         // The spare is nobody's board until the exchange below, so a crash
         // while it is being written leaves the board as it was.
-        if (::ftruncate(*reserve, 0) != 0 || !Skriv_Alt(*reserve, *nytt) || ::fsync(*reserve) != 0) {
+        if (!Skriv_Som_Hele_Fila(*reserve, *nytt)) return Tavlesvar::Skrivefeil;
+        const int flyttet = tavla_finnes
+                                ? ::renameat2(*katalog, Tavle_Reserve, *katalog, Tavle_Fil, RENAME_EXCHANGE)
+                                : ::renameat2(*katalog, Tavle_Reserve, *katalog, Tavle_Fil, RENAME_NOREPLACE);
+        if (flyttet != 0) return Tavlesvar::Skrivefeil;
+    } else {
+        if (errno != ENOENT || !tavla_finnes) return Tavlesvar::Tavla_Ikke_I_Orden;
+        // No spare to write into: the board is rewritten where it stands, so
+        // that stores go on until the teacher's command brings the spare back.
+        const Fd tavle(::openat(*katalog, Tavle_Fil, O_RDWR | Flagg));
+        if (!tavle.Apen() || !Vanlig_Enkel_Fil(*tavle)) return Tavlesvar::Tavla_Ikke_I_Orden;
+        if (::pwrite(*tavle, nytt->data(), nytt->size(), 0) != static_cast<ssize_t>(nytt->size()) ||
+            ::ftruncate(*tavle, static_cast<off_t>(nytt->size())) != 0 || ::fsync(*tavle) != 0) {
             return Tavlesvar::Skrivefeil;
         }
     }
-    if (::renameat2(*katalog, Tavle_Reserve, *katalog, Tavle_Fil, RENAME_EXCHANGE) != 0) {
-        return Tavlesvar::Skrivefeil;
-    }
     ::fsync(*katalog);
+    Logg_Lagring(*katalog, logglinje);
     return Tavlesvar::Lagret;
 }
 
-Tavle_Leselaas::Tavle_Leselaas(const std::string& mappe, double maks_ventetid) {
-    const std::string sti = mappe + "/" + Tavle_Laas;
-    fd_ = ::open(sti.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0) return;
-    holdt_ = Vanlig_Enkel_Fil(fd_) && Ta_Laas(fd_, LOCK_SH, maks_ventetid);
+Tavlesvar Lagre_Flytur_I_Tavle(const std::string& mappe, std::string_view navn,
+                               const std::vector<std::string>& plan, std::string_view konto,
+                               double maks_ventetid) {
+    if (plan.size() != 5 && plan.size() != 7) return Tavlesvar::Feil_Bruk;
+    if (!Gyldig_Tavlenavn(navn)) return Tavlesvar::Ugyldig_Navn;
+    const Tavleflyging flyging = Fly_Tavleplan(plan);
+    if (flyging.Utfall != Tavleflyging_Utfall::Paa_Maalet) return Som_Tavlesvar(flyging.Utfall);
+
+    const std::time_t naa = std::time(nullptr);
+    std::tm tid{};
+    ::localtime_r(&naa, &tid);
+    const auto nokler = Resultat_Nokler(flyging.Data.Vindprofil, flyging.Data.Bakketemp);
+    if (!nokler) return Tavlesvar::Ukjent_Vaer;
+    const std::string& nokkel = (*nokler)[0];
+    const std::string vaer = nokkel.substr(0, nokkel.size() - std::string_view("_Nr1").size());
+    const std::string poeng = Komma_Til_Punktum(flyging.Poengtekst);
+    return Lagre_I_Tavle(mappe, Vaersituasjon{flyging.Data.Vindprofil, flyging.Data.Bakketemp},
+                         Resultatpost(flyging.Poengtekst, navn, Norsk_Dato(tid)),
+                         Tavlelogg_Linje(tid, konto, vaer, navn, poeng), maks_ventetid);
 }
 
-Tavle_Leselaas::~Tavle_Leselaas() {
-    if (fd_ >= 0) ::close(fd_);
+namespace {
+
+// Makes sure a file of the board is a plain file of one name with the given
+// owner group and mode; made anew (empty) when it is missing, a link or
+// anything else that is no plain file. Gives the open file, or -1.
+int Gjenopprett_Fil(int katalog, const char* navn, unsigned gruppe, mode_t modus) {
+    struct stat info {};
+    if (::fstatat(katalog, navn, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (!S_ISREG(info.st_mode) || info.st_nlink != 1)) {
+        if (S_ISDIR(info.st_mode)) {
+            if (::unlinkat(katalog, navn, AT_REMOVEDIR) != 0) return -1;
+        } else if (::unlinkat(katalog, navn, 0) != 0) {
+            return -1;
+        }
+    }
+    const int fd = ::openat(katalog, navn, O_RDWR | O_CREAT | Flagg, modus);
+    if (fd < 0) return -1;
+    if (!Vanlig_Enkel_Fil(fd) || ::fchown(fd, 0, gruppe) != 0 || ::fchmod(fd, modus) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-Tavlesvar Lagre_Felter_I_Tavle(const std::string& mappe, std::string_view nokkel,
-                               std::string_view navn, std::string_view poeng,
-                               std::string_view dato, double maks_ventetid) {
-    const Tavlesvar sjekk = Sjekk_Felter(nokkel, navn, poeng, dato);
-    if (sjekk != Tavlesvar::Lagret) return sjekk;
-    return Lagre_I_Tavle(mappe, *Situasjon_For_Nokkel(nokkel), Resultatpost(poeng, navn, dato),
-                         maks_ventetid);
+}  // namespace
+
+Tavlesvar Tom_Tavle(const std::string& mappe, unsigned gruppe, double maks_ventetid) {
+    ::mkdir(mappe.c_str(), 02775);
+    const Fd katalog(::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!katalog.Apen()) return Tavlesvar::Tavla_Ikke_I_Orden;
+    if (::fchown(*katalog, 0, gruppe) != 0 || ::fchmod(*katalog, 02775) != 0) return Tavlesvar::Skrivefeil;
+
+    const Fd laas(Gjenopprett_Fil(*katalog, Tavle_Laas, gruppe, 0660));
+    if (!laas.Apen()) return Tavlesvar::Tavla_Ikke_I_Orden;
+    if (!Ta_Laas_Innen(*laas, LOCK_EX, maks_ventetid)) return Tavlesvar::Opptatt;
+
+    for (const char* navn : {Tavle_Fil, Tavle_Reserve}) {
+        const Fd fil(Gjenopprett_Fil(*katalog, navn, gruppe, 0664));
+        if (!fil.Apen()) return Tavlesvar::Tavla_Ikke_I_Orden;
+        if (!Skriv_Som_Hele_Fila(*fil, "")) return Tavlesvar::Skrivefeil;
+    }
+    for (const char* navn : {Tavle_Logg_Eldre, Tavle_Logg}) {
+        const Fd fil(Gjenopprett_Fil(*katalog, navn, gruppe, 0664));
+        if (!fil.Apen()) return Tavlesvar::Tavla_Ikke_I_Orden;
+    }
+    ::fsync(*katalog);
+    const std::time_t naa = std::time(nullptr);
+    std::tm tid{};
+    ::localtime_r(&naa, &tid);
+    Logg_Lagring(*katalog, Tavlelogg_Linje(tid, "root", "-", "(resultattavla er tømt)", "-"));
+    return Tavlesvar::Lagret;
 }
 
 }  // namespace svevelab

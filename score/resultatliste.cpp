@@ -30,7 +30,7 @@ std::string Lag_Resultatliste(const std::string& filsti, const Flytur_Data& data
         // One read, so that the three ranks come from the same version of
         // the file even while another copy of the program stores a score.
         try {
-            const Filinnhold fil = Les_Fil(filsti);
+            const Filinnhold fil = Les_Fil(filsti, Poengfil_Maks_Bytes);
             if (fil.Status == Lesestatus::Lest) {
                 for (std::size_t i = 0; i < 3; ++i) {
                     lagret[i] = Ini_Verdi_I_Tekst(fil.Bytes, Score_Seksjon, (*nokler)[i]);

@@ -8,8 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace svevelab {
 
@@ -70,8 +73,25 @@ bool Les_Alt(int fd, std::string& bytes, std::size_t maks) {
     }
 }
 
-Filinnhold Les_Fil(const std::string& filsti) {
+namespace {
+
+bool Samme_Tid(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the file stayed the same while it was read: same size and times
+// on the open file, and still the file under the name.
+bool Uendret(int fd, const struct stat& for_, const std::string& filsti) {
+    struct stat etter {};
+    struct stat navngitt {};
+    return ::fstat(fd, &etter) == 0 && etter.st_size == for_.st_size && Samme_Tid(etter.st_mtim, for_.st_mtim) &&
+           Samme_Tid(etter.st_ctim, for_.st_ctim) && ::stat(filsti.c_str(), &navngitt) == 0 &&
+           navngitt.st_ino == for_.st_ino && navngitt.st_dev == for_.st_dev;
+}
+
+Filinnhold Les_Fil_En_Gang(const std::string& filsti, std::size_t maks, bool& stabil) {
     Filinnhold svar;
+    stabil = true;
     // Without O_NONBLOCK opening a FIFO waits for a writer, for ever.
     int fd = ::open(filsti.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -88,6 +108,10 @@ Filinnhold Les_Fil(const std::string& filsti) {
         svar.Feilkode = errno;
     } else if (!S_ISREG(info.st_mode)) {
         svar.Spesialfil = true;
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maks) {
+        // Told from the size alone: never read, never held in memory.
+        svar.For_Stor = true;
+        svar.Feilkode = EFBIG;
     }
     if (svar.Feilkode != 0 || svar.Spesialfil) {
         ::close(fd);
@@ -95,13 +119,43 @@ Filinnhold Les_Fil(const std::string& filsti) {
         return svar;
     }
     svar.Status = Lesestatus::Lest;
-    if (!Les_Alt(fd, svar.Bytes)) {
+    if (!Les_Alt(fd, svar.Bytes, maks)) {
         svar.Status = Lesestatus::Feil;
-        svar.Feilkode = errno;
+        svar.Feilkode = svar.Bytes.size() > maks ? EFBIG : errno;
+        svar.For_Stor = svar.Bytes.size() > maks;
         svar.Bytes.clear();
+    } else {
+        stabil = Uendret(fd, info, filsti);
     }
     ::close(fd);
     return svar;
+}
+
+}  // namespace
+
+Filinnhold Les_Fil(const std::string& filsti, std::size_t maks) {
+    // A store swaps a whole new copy in; a reader caught in between reads
+    // again. After a few tries the last reading stands.
+    bool stabil = false;
+    Filinnhold svar;
+    for (int forsok = 0; forsok < 5 && !stabil; ++forsok) svar = Les_Fil_En_Gang(filsti, maks, stabil);
+    return svar;
+}
+
+bool Ta_Laas_Innen(int fd, int slag, double maks_ventetid, const std::function<void()>& mens_vi_venter) {
+    using Klokke = std::chrono::steady_clock;
+    const auto frist = Klokke::now() + std::chrono::duration_cast<Klokke::duration>(
+                                           std::chrono::duration<double>(maks_ventetid));
+    for (;;) {
+        if (::flock(fd, slag | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (Klokke::now() >= frist) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        if (mens_vi_venter) mens_vi_venter();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 Skriveutfall Erstatt_Fil(const std::string& filsti, std::string_view bytes) {
@@ -175,7 +229,7 @@ void Fjern_Etterlatte_Nyfiler(const std::string& filsti) {
     }
 }
 
-Fillaas::Fillaas(const std::string& laasfil) {
+Fillaas::Fillaas(const std::string& laasfil, double maks_ventetid, const std::function<void()>& mens_vi_venter) {
     std::error_code feil;
     std::filesystem::create_directories(Mappe_Av(laasfil), feil);
     constexpr int Felles = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -202,12 +256,11 @@ Fillaas::Fillaas(const std::string& laasfil) {
         fd_ = -1;
         return;
     }
-    int svar;
-    do {
-        svar = ::flock(fd_, LOCK_EX);
-    } while (svar != 0 && errno == EINTR);
-    holdt_ = svar == 0;
-    if (!holdt_) feilkode_ = errno;
+    holdt_ = Ta_Laas_Innen(fd_, LOCK_EX, maks_ventetid, mens_vi_venter);
+    if (!holdt_) {
+        feilkode_ = errno;
+        utlopt_ = errno == EWOULDBLOCK;
+    }
 }
 
 Fillaas::~Fillaas() {

@@ -2,6 +2,8 @@
 // processes, for the score file.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,11 +23,17 @@ struct Filinnhold {
     // FIFO, a device) has the name.
     int Feilkode = 0;
     bool Spesialfil = false;
+    // The file is larger than the reader asked for; nothing was read.
+    bool For_Stor = false;
 };
 
 // Never waits: a FIFO or device at the path is opened without blocking and
-// reported as Feil with Spesialfil set, unread.
-Filinnhold Les_Fil(const std::string& filsti);
+// reported as Feil with Spesialfil set, unread. A file larger than `maks`
+// bytes is reported as Feil with For_Stor set, from its size alone, unread.
+// A file that is replaced or changed while it is read (another process's
+// store swapping in a new copy) is read again, so the bytes are one whole
+// version of it.
+Filinnhold Les_Fil(const std::string& filsti, std::size_t maks = std::string::npos);
 
 // How a replacement went: Feilkode is 0 on success, otherwise the errno of
 // the step that failed (ENOSPC for a full disk, EROFS, EACCES, ...).
@@ -61,25 +69,37 @@ bool Les_Alt(int fd, std::string& bytes, std::size_t maks = std::string::npos);
 void Fjern_Etterlatte_Nyfiler(const std::string& filsti);
 
 // An exclusive lock on a lock file (created when missing), held until the
-// object is destroyed. Blocks until the lock is free, but never on opening:
-// when the lock file cannot be opened, is no plain file, or cannot be
-// locked, Holdt() is false, nothing is held and Feilkode()/Spesialfil() say
-// why.
+// object is destroyed. Waits at most `maks_ventetid` seconds of real time for
+// another holder to let go, calling `mens_vi_venter` (when given) between the
+// tries, so that a window can go on drawing; never waits on opening. When
+// the lock file cannot be opened, is no plain file, cannot be locked or the
+// time ran out, Holdt() is false, nothing is held and
+// Feilkode()/Spesialfil()/Utlopt() say why.
 class Fillaas {
 public:
-    explicit Fillaas(const std::string& laasfil);
+    Fillaas(const std::string& laasfil, double maks_ventetid,
+            const std::function<void()>& mens_vi_venter = {});
     ~Fillaas();
     Fillaas(const Fillaas&) = delete;
     Fillaas& operator=(const Fillaas&) = delete;
     bool Holdt() const { return holdt_; }
     int Feilkode() const { return feilkode_; }
     bool Spesialfil() const { return spesialfil_; }
+    bool Utlopt() const { return utlopt_; }
 
 private:
     int fd_ = -1;
     bool holdt_ = false;
     int feilkode_ = 0;
     bool spesialfil_ = false;
+    bool utlopt_ = false;
 };
+
+// Takes a flock of the given kind (LOCK_EX or LOCK_SH) on an open file,
+// trying without blocking until it is had or `maks_ventetid` seconds of real
+// time have passed; `mens_vi_venter` (when given) runs between the tries.
+// False when the time ran out or the lock failed (errno tells which;
+// EWOULDBLOCK for the time).
+bool Ta_Laas_Innen(int fd, int slag, double maks_ventetid, const std::function<void()>& mens_vi_venter = {});
 
 }  // namespace svevelab

@@ -1,6 +1,7 @@
 #include "text/profilfil.h"
 
 #include <algorithm>
+#include <string>
 #include <optional>
 
 #include "text/fil.h"
@@ -104,7 +105,74 @@ std::string Linjeskift_Etter(std::string_view tekst) {
     return (!tekst.empty() && tekst.back() == '\r') ? "\n" : "\r\n";
 }
 
+// One UTF-16 code unit at i (two bytes), in the byte order given.
+char32_t Utf16_Enhet(std::string_view b, std::size_t i, bool stor_ende) {
+    const auto u = [&](std::size_t k) { return static_cast<unsigned char>(b[k]); };
+    return stor_ende ? (char32_t{u(i)} << 8) | u(i + 1) : (char32_t{u(i + 1)} << 8) | u(i);
+}
+
+void Legg_Til_Utf8(std::string& ut, char32_t tegn) {
+    if (tegn < 0x80) {
+        ut += static_cast<char>(tegn);
+    } else if (tegn < 0x800) {
+        ut += static_cast<char>(0xC0 | (tegn >> 6));
+        ut += static_cast<char>(0x80 | (tegn & 0x3F));
+    } else if (tegn < 0x10000) {
+        ut += static_cast<char>(0xE0 | (tegn >> 12));
+        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (tegn & 0x3F));
+    } else {
+        ut += static_cast<char>(0xF0 | (tegn >> 18));
+        ut += static_cast<char>(0x80 | ((tegn >> 12) & 0x3F));
+        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (tegn & 0x3F));
+    }
+}
+
+std::string Utf16_Til_Utf8(std::string_view bytes, bool stor_ende) {
+    std::string ut;
+    ut.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        char32_t tegn = Utf16_Enhet(bytes, i, stor_ende);
+        if (tegn >= 0xD800 && tegn <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t lav = Utf16_Enhet(bytes, i + 2, stor_ende);
+            if (lav >= 0xDC00 && lav <= 0xDFFF) {
+                tegn = 0x10000 + ((tegn - 0xD800) << 10) + (lav - 0xDC00);
+                i += 2;
+            }
+        }
+        // A lone surrogate has no character; Til_Cp1252 makes it "?".
+        if (tegn >= 0xD800 && tegn <= 0xDFFF) tegn = U'?';
+        Legg_Til_Utf8(ut, tegn);
+    }
+    return ut;
+}
+
 }  // namespace
+
+std::string Som_Ini_Tekst(std::string_view bytes) {
+    std::string tekst;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        tekst = Til_Cp1252(Utf16_Til_Utf8(bytes, false));
+    } else if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+               static_cast<unsigned char>(bytes[1]) == 0xFF) {
+        tekst = Til_Cp1252(Utf16_Til_Utf8(bytes, true));
+    } else {
+        tekst = std::string(bytes);
+    }
+    // NUL bytes where a line begins would hide its key; inside a line a NUL
+    // ends the value, as it always has.
+    std::string ut;
+    ut.reserve(tekst.size());
+    bool linjestart = true;
+    for (char c : tekst) {
+        if (c == '\0' && linjestart) continue;
+        linjestart = c == '\r' || c == '\n';
+        ut += c;
+    }
+    return ut;
+}
 
 bool Gyldige_Ini_Navn(std::string_view seksjon, std::string_view nokkel) {
     seksjon = Trim(seksjon);
@@ -117,8 +185,10 @@ bool Gyldige_Ini_Navn(std::string_view seksjon, std::string_view nokkel) {
            nokkel.front() != '[';
 }
 
-std::string Ini_Verdi_I_Tekst(std::string_view innhold, std::string_view seksjon,
+std::string Ini_Verdi_I_Tekst(std::string_view bytes, std::string_view seksjon,
                               std::string_view nokkel) {
+    const std::string tekst = Som_Ini_Tekst(bytes);
+    const std::string_view innhold = tekst;
     const std::string seksjon_cp = Til_Cp1252(Trim(seksjon));
     const std::string nokkel_cp = Til_Cp1252(Trim(nokkel));
     Treff treff = Finn(innhold, seksjon_cp, nokkel_cp);
@@ -136,8 +206,10 @@ std::string Ini_Verdi_I_Tekst(std::string_view innhold, std::string_view seksjon
     return Fra_Cp1252(verdi);
 }
 
-std::string Med_Ini_Verdi(std::string_view innhold, std::string_view seksjon,
+std::string Med_Ini_Verdi(std::string_view bytes, std::string_view seksjon,
                           std::string_view nokkel, std::string_view verdi) {
+    const std::string tekst = Som_Ini_Tekst(bytes);
+    const std::string_view innhold = tekst;
     const std::string seksjon_cp = Til_Cp1252(Trim(seksjon));
     const std::string nokkel_cp = Til_Cp1252(Trim(nokkel));
     std::string en_linje(verdi);

@@ -2,9 +2,13 @@
 // one or more values. Section and key names are matched without regard to
 // letter case; blanks around keys and values are ignored; lines may end in
 // CR LF, LF or CR alone, and lines written end in CR LF; a UTF-8 byte-order
-// mark at the start is skipped; at most 254 characters of a value are seen. Writing a key replaces only that key's line, or adds the
-// key to its section, or adds the section at the end, and leaves every other
-// byte as it was. The file is Windows-1252; the program's texts are UTF-8.
+// mark at the start is skipped; at most 254 characters of a value are seen.
+// Writing a key replaces only that key's line, or adds the key to its
+// section, or adds the section at the end, and leaves every other byte as it
+// was. The file is Windows-1252; the program's texts are UTF-8. A file that
+// an editor saved as UTF-16 (with its byte-order mark), or that has NUL
+// bytes where lines begin, is first read as Som_Ini_Tekst gives it, so that no entry is lost
+// to the encoding.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +19,12 @@
 namespace svevelab {
 
 inline constexpr std::size_t Ini_Verdi_Maks_Tegn = 254;
+
+// The file's bytes as this program's INI text: UTF-16 with a byte-order mark
+// (little- or big-endian) becomes Windows-1252 (a character the code page
+// cannot hold becomes "?"), and NUL bytes at the start of a line are left
+// out. Any other byte comes back unchanged.
+std::string Som_Ini_Tekst(std::string_view bytes);
 
 // The value of a key in the file's text (Windows-1252 bytes), as UTF-8. In a
 // file that begins with a UTF-8 byte-order mark a value that is valid UTF-8

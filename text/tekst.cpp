@@ -237,4 +237,17 @@ std::string Venstre(std::string_view tekst, int antall_tegn) {
     return std::string(tekst.substr(0, i));
 }
 
+std::string Norsk_Dato(const std::tm& tid) {
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%02d.%02d.%04d", tid.tm_mday, tid.tm_mon + 1, tid.tm_year + 1900);
+    return tekst;
+}
+
+std::string Dagens_Norske_Dato() {
+    const std::time_t naa = std::time(nullptr);
+    std::tm tid{};
+    ::localtime_r(&naa, &tid);
+    return Norsk_Dato(tid);
+}
+
 }  // namespace svevelab

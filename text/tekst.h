@@ -3,6 +3,7 @@
 // for texts counted in characters (all texts are UTF-8).
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +52,12 @@ std::string Mellomrom(int n);
 // text.
 int Tegn_Lengde(std::string_view tekst);
 std::string Venstre(std::string_view tekst, int antall_tegn);
+
+// A date in the Norwegian short form, "dd.mm.yyyy", with ASCII digits
+// whatever the locale.
+std::string Norsk_Dato(const std::tm& tid);
+
+// Today's date in that form, in the machine's time zone.
+std::string Dagens_Norske_Dato();
 
 }  // namespace svevelab

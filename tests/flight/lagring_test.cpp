@@ -2,7 +2,9 @@
 // window: the certificate still shows the flight's result, the board on disk
 // is left as it was, and a box after the certificate tells the pupil that the
 // score was not kept and why.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -55,7 +57,17 @@ const Hindring hindringer[] = {
          ::mkfifo(QFile::encodeName(fil + QStringLiteral(".lock")).constData(), 0666);
          return std::function<void()>([] {});
      },
-     "resultatfilen er ikke en vanlig fil"},
+     "låsefilen ved siden av resultatfilen er ikke en vanlig fil"},
+    // Another copy holds the lock: the wait ends at its bound, in real time.
+    {"laasen_holdes",
+     [](const QString& fil) {
+         Skriv_Fil(fil, Gammel_Tavle);
+         const QByteArray laas = QFile::encodeName(fil + QStringLiteral(".lock"));
+         const int fd = ::open(laas.constData(), O_RDWR | O_CREAT, 0666);
+         ::flock(fd, LOCK_EX);
+         return std::function<void()>([fd] { ::close(fd); });
+     },
+     "resultatfilen er i bruk av et annet program"},
     // No room for the new copy of the board: the file size limit stands in
     // for a full disk, in this process only while the flight lasts.
     {"ikke_plass",

@@ -39,7 +39,8 @@ done
 
 dpkg-deb -x "$deb" "$ut/rot"
 desktop-file-validate "$ut/rot/usr/share/applications/no.svevelab.Svevelab.desktop" || feil=1
-grep -qx 'Categories=Education;Science;Physics;' "$ut/rot/usr/share/applications/no.svevelab.Svevelab.desktop" || {
+# One main category (Education), Physics as an additional one.
+grep -qx 'Categories=Education;Physics;' "$ut/rot/usr/share/applications/no.svevelab.Svevelab.desktop" || {
     echo "FEIL: kategoriene i menyoppføringen" >&2; feil=1; }
 appstreamcli validate --no-net "$ut/rot/usr/share/metainfo/no.svevelab.Svevelab.metainfo.xml" || feil=1
 
@@ -62,6 +63,22 @@ for png in "$ut"/rot/usr/share/icons/hicolor/*x*/apps/svevelab.png; do
         feil=1
     fi
 done
+
+# A build configured with Debian's build flags (as scripts/pakke does) must
+# give binaries that pass hardening-check, and lintian must find no
+# hardening tag; other builds are packed for the file checks only.
+if grep -q '^CMAKE_CXX_FLAGS:.*_FORTIFY_SOURCE' "$bygg/CMakeCache.txt"; then
+    for fil in usr/bin/svevelab usr/bin/svevelab-bane usr/libexec/svevelab/svevelab-poengtavle \
+               "usr/lib/$multiarch/svevelab/svevelab-video.so" "usr/lib/$multiarch/svevelab/svevelab-utskrift.so"; do
+        hardening-check --quiet "$ut/rot/$fil" || { echo "FEIL: $fil er ikke herdet" >&2; feil=1; }
+    done
+    if lintian --allow-root --no-tag-display-limit "$deb" | grep -E 'hardening|relro|bindnow|stack-protector|fortify'; then
+        echo "FEIL: lintian fant herdingsmerker" >&2
+        feil=1
+    fi
+else
+    echo "MERK: $bygg er ikke bygd med dpkg-buildflags (scripts/pakke); herdingen sjekkes ikke her" >&2
+fi
 
 # lintian, as the root user of CI runs it, must find no error.
 lintian --allow-root --fail-on error --no-tag-display-limit "$deb" || feil=1

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,11 @@ protected:
         data.Vindprofil = Vindprofil_Okende;
         data.Bakketemp = Bakketemp_Lav;
         data.Pilot_Navn = "Kari Nordmann";
+        data.Last = 80;
+        data.Temp_Fase1 = 50.0f + 273.0f;
+        data.Tid_Fase1 = 3.0f * 60.0f;
+        data.Temp_Fase2 = 35.0f + 273.0f;
+        data.Tid_Fase2 = 5.0f * 60.0f;
     }
 
     // A stand-in helper: a shell script with the given body.
@@ -42,12 +48,12 @@ protected:
     Flytur_Data data;
 };
 
-TEST_F(Poenglagring, HjelperenFaarNokkelNavnPoengOgDatoSomHverSittArgument) {
+TEST_F(Poenglagring, HjelperenFaarNavnetOgFlyturenSomHverSittArgument) {
     const std::string logg = mappe.Fil("argumenter");
     const QString hjelper = Hjelper("for a in \"$@\"; do printf '%s|' \"$a\"; done > '" + logg + "'");
     data.Pilot_Navn = "Åse \xF0\x9F\x8E\x88 med et navn som er altfor langt";
-    EXPECT_EQ(Lagre_Med_Hjelper(hjelper, data, "36,775", "13.12.2026"), Lagringsutfall::Lagret);
-    EXPECT_EQ(test::Les_Bytes(logg), "Okende_Lav_Nr1|Åse ? med et navn som er |36,775|13.12.2026|");
+    EXPECT_EQ(Lagre_Med_Hjelper(hjelper, data), Lagringsutfall::Lagret);
+    EXPECT_EQ(test::Les_Bytes(logg), "Åse ? med et navn som er |3|-10|80|50|3|35|5|");
 }
 
 TEST_F(Poenglagring, UtgangsstatusenAvgjorUtfallet) {
@@ -60,16 +66,16 @@ TEST_F(Poenglagring, UtgangsstatusenAvgjorUtfallet) {
         {"kill -SEGV $$", Lagringsutfall::Avvist},
     };
     for (const auto& [kropp, utfall] : tilfeller) {
-        EXPECT_EQ(Lagre_Med_Hjelper(Hjelper(kropp), data, "10,5", "1.1.2026"), utfall) << kropp;
+        EXPECT_EQ(Lagre_Med_Hjelper(Hjelper(kropp), data), utfall) << kropp;
     }
-    EXPECT_EQ(Lagre_Med_Hjelper(QString::fromStdString(mappe.Fil("finnes-ikke")), data, "10,5", "1.1.2026"),
+    EXPECT_EQ(Lagre_Med_Hjelper(QString::fromStdString(mappe.Fil("finnes-ikke")), data),
               Lagringsutfall::Avvist);
 }
 
 TEST_F(Poenglagring, UkjentVaerStartesIkkeHjelperenFor) {
     const std::string merke = mappe.Fil("startet");
     data.Vindprofil = 7;
-    EXPECT_EQ(Lagre_Med_Hjelper(Hjelper("touch '" + merke + "'"), data, "10,5", "1.1.2026"),
+    EXPECT_EQ(Lagre_Med_Hjelper(Hjelper("touch '" + merke + "'"), data),
               Lagringsutfall::Lagret);
     EXPECT_FALSE(std::filesystem::exists(merke));
 }
@@ -77,17 +83,17 @@ TEST_F(Poenglagring, UkjentVaerStartesIkkeHjelperenFor) {
 TEST_F(Poenglagring, EnHjelperSomHengerStoppesVedFristenMensVinduetLever) {
     const std::string pidfil = mappe.Fil("pid");
     const QString hjelper = Hjelper("echo $$ > '" + pidfil + "'; exec sleep 60");
-    testplattform().Sett_Tidsfaktor(0.05);  // the 5 s deadline passes in a quarter of a second
-
+    // The deadline is real time: the helper is a real process.
+    constexpr double Frist = 0.5;
     bool vinduet_levde = false;
     QTimer::singleShot(50, [&] { vinduet_levde = true; });
-    const double start = plattform().Klokke();
-    EXPECT_EQ(Lagre_Med_Hjelper(hjelper, data, "10,5", "1.1.2026"), Lagringsutfall::Opptatt);
-    const double brukt = plattform().Klokke() - start;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Lagre_Med_Hjelper(hjelper, data, Frist), Lagringsutfall::Opptatt);
+    const std::chrono::duration<double> brukt = std::chrono::steady_clock::now() - start;
 
     EXPECT_TRUE(vinduet_levde) << "window events went on while the helper ran";
-    EXPECT_GE(brukt, Hjelper_Frist);
-    EXPECT_LT(brukt, Hjelper_Frist + 2);
+    EXPECT_GE(brukt.count(), Frist);
+    EXPECT_LT(brukt.count(), Frist + 30) << "stopped at the deadline, not left to run";
     const pid_t pid = std::stoi(test::Les_Bytes(pidfil));
     EXPECT_NE(::kill(pid, 0), 0) << "the stuck helper is stopped, not left behind";
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -98,10 +101,20 @@ TEST(Lagre_Resultat_Feil, GammelTavleBlirHelOgUtfalletSierHvorfor) {
          [] { return 0; }, Lagring::Ikke_Vanlig_Fil},
         {"FIFO som låsfil",
          [](const Midlertidig_Mappe&, const std::string& fil) { ::mkfifo((fil + ".lock").c_str(), 0666); },
-         [] { return 0; }, Lagring::Ikke_Vanlig_Fil},
+         [] { return 0; }, Lagring::Laasfil_Ikke_Vanlig},
         {"mappe som låsfil",
          [](const Midlertidig_Mappe&, const std::string& fil) { fs::create_directory(fil + ".lock"); },
-         [] { return 0; }, Lagring::Ikke_Vanlig_Fil},
+         [] { return 0; }, Lagring::Laasfil_Ikke_Vanlig},
+        // Another copy holds the lock: the wait ends within its bound.
+        {"låsen holdes av en annen",
+         [](const Midlertidig_Mappe&, const std::string& fil) {
+             Skriv_Bytes(fil + ".lock", "");
+             static int holder = -1;
+             if (holder >= 0) ::close(holder);
+             holder = ::open((fil + ".lock").c_str(), O_RDONLY);
+             ::flock(holder, LOCK_EX);
+         },
+         [] { return 0; }, Lagring::Opptatt},
         {"filstørrelsesgrense", [](const Midlertidig_Mappe&, const std::string&) {},
          [] {
              ::signal(SIGXFSZ, SIG_IGN);
@@ -178,6 +191,30 @@ TEST(Lagre_Resultat_Feil, FullOgSkrivebeskyttetDisk) {
     }
 }
 
+// Far larger than any board (sparse here, so it costs no disk): refused
+// from its size, unread and unchanged.
+TEST(Lagre_Resultat_Feil, EnAltforStorFilAvvisesUtenAaLeses) {
+    Midlertidig_Mappe mappe;
+    const std::string fil = mappe.Fil("ZOZEDAD.INI");
+    Skriv_Bytes(fil, Gammel_Tavle);
+    fs::resize_file(fil, 800ull * 1024 * 1024);
+    struct stat for_ {};
+    ASSERT_EQ(::stat(fil.c_str(), &for_), 0);
+    const auto slutt = I_Barneprosess([&] {
+        // Memory for far less than the file: reading it would fail otherwise.
+        struct rlimit grense {64ull * 1024 * 1024, 64ull * 1024 * 1024};
+        ::setrlimit(RLIMIT_AS, &grense);
+        return static_cast<int>(Lagre_Resultat(fil, Variabel_Hoy(), "10.5£Ny").Utfall);
+    });
+    ASSERT_FALSE(slutt.Frist_Gikk_Ut) << "the store hung";
+    EXPECT_EQ(slutt.Status, static_cast<int>(Lagring::For_Stor));
+    struct stat etter {};
+    ASSERT_EQ(::stat(fil.c_str(), &etter), 0);
+    EXPECT_EQ(etter.st_size, for_.st_size);
+    EXPECT_EQ(etter.st_mtim.tv_sec, for_.st_mtim.tv_sec);
+    EXPECT_EQ(etter.st_mtim.tv_nsec, for_.st_mtim.tv_nsec);
+}
+
 TEST(Lagre_Resultat_Feil, GrunnenErEnKortNorskFrase) {
     for (Lagring utfall : {Lagring::Lagret, Lagring::Ingen_Situasjon}) {
         EXPECT_FALSE((Lagringsresultat{utfall, 0}.Feilet()));
@@ -189,6 +226,9 @@ TEST(Lagre_Resultat_Feil, GrunnenErEnKortNorskFrase) {
         {Lagring::Disken_Er_Full, "disken er full"},
         {Lagring::Ikke_Vanlig_Fil, "resultatfilen er ikke en vanlig fil"},
         {Lagring::Uleselig_Fil, "resultatfilen kan ikke leses"},
+        {Lagring::Opptatt, "resultatfilen er i bruk av et annet program"},
+        {Lagring::For_Stor, "resultatfilen er altfor stor til å være en resultatliste"},
+        {Lagring::Laasfil_Ikke_Vanlig, "låsefilen ved siden av resultatfilen er ikke en vanlig fil"},
         {Lagring::Annen_Feil, "feil ved skriving til disken"},
     };
     for (const auto& [utfall, grunn] : grunner) {
@@ -204,12 +244,12 @@ TEST(Lagre_Resultat_Etterlatt, EnLagringRydderBortDetKrasjerLotLigge) {
     Midlertidig_Mappe mappe;
     const std::string fil = mappe.Fil("ZOZEDAD.INI");
     // A big board, so that a crash while writing its copy leaves much behind.
-    const std::string tavle = Gammel_Tavle + std::string(100000, ';') + "\r\n";
+    const std::string tavle = Gammel_Tavle + std::string(40000, ';') + "\r\n";
     Skriv_Bytes(fil, tavle);
     for (int i = 0; i < 4; ++i) {
         // The file size limit kills the store halfway through its new file.
         const auto slutt = I_Barneprosess([&] {
-            if (!Begrens_Filstorrelse(50000)) return Kan_Ikke_Forberede;
+            if (!Begrens_Filstorrelse(20000)) return Kan_Ikke_Forberede;
             Lagre_Resultat(fil, Variabel_Hoy(), "30.5£Krasj");
             return 0;
         });

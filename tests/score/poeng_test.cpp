@@ -245,7 +245,7 @@ TEST_F(Lagre_Resultat_Test, RareFilerMisterIkkeRangerSomKanLeses) {
     const std::string a = "Variabel_Hoy_Nr1=10.5\xA3" "A\r\n";
     const std::string b = "Variabel_Hoy_Nr2=20.5\xA3" "B\r\n";
     const std::vector<Tilfelle> tilfeller = {
-        {"linje på flere megabyte", "[Score]\r\n" + a + std::string(3 << 20, 'x') + "\r\n" + b,
+        {"linje på 40 kB", "[Score]\r\n" + a + std::string(40 << 10, 'x') + "\r\n" + b,
          {"10.5£A", "15.5£N", "20.5£B"}},
         {"NUL-byte", "[Score]\r\nVariabel_Hoy_Nr1=10.5\xA3" "A" + std::string(2, '\0') + "s\xF8ppel\r\n" +
                          std::string(10, '\0') + "\r\n" + b,

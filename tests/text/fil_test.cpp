@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -106,7 +107,7 @@ TEST(Fillaas, SpesialfilSomLaasfilHoldesIkkeOgVenterIkke) {
         const std::string sti = mappe.Fil("ZOZEDAD.INI.lock");
         ASSERT_TRUE(s.lag(sti)) << s.navn;
         const auto slutt = I_Barneprosess([&] {
-            Fillaas laas(sti);
+            Fillaas laas(sti, 1.0);
             return !laas.Holdt() && laas.Spesialfil() ? 0 : 1;
         });
         EXPECT_FALSE(slutt.Frist_Gikk_Ut) << s.navn << " made the lock wait";
@@ -119,7 +120,7 @@ TEST(Fillaas, HolderOgSlipperVanligLaasfil) {
     Midlertidig_Mappe mappe;
     const std::string sti = mappe.Fil("ZOZEDAD.INI.lock");
     {
-        Fillaas laas(sti);
+        Fillaas laas(sti, 1.0);
         ASSERT_TRUE(laas.Holdt());
         // Another opening of the file cannot take it meanwhile.
         const int fd = ::open(sti.c_str(), O_RDONLY);
@@ -137,10 +138,42 @@ TEST(Fillaas, HolderOgSlipperVanligLaasfil) {
     ASSERT_EQ(::chmod(mappe.Sti().c_str(), 0755), 0);
     const auto slutt = I_Barneprosess([&] {
         if (::geteuid() == 0 && ::setuid(65534) != 0) return 2;
-        Fillaas laas(sti);
+        Fillaas laas(sti, 1.0);
         return laas.Holdt() ? 0 : 1;
     });
     EXPECT_EQ(slutt.Status, 0);
+}
+
+TEST(Fillaas, VenterBareTilFristenNaarEnAnnenHolderDen) {
+    Midlertidig_Mappe mappe;
+    const std::string sti = mappe.Fil("ZOZEDAD.INI.lock");
+    Skriv_Bytes(sti, "");
+    const int holder = ::open(sti.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    int kall = 0;
+    const auto start = std::chrono::steady_clock::now();
+    Fillaas laas(sti, 0.3, [&] { ++kall; });
+    const auto brukt = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(laas.Holdt());
+    EXPECT_TRUE(laas.Utlopt());
+    EXPECT_GE(brukt, std::chrono::milliseconds(300));
+    EXPECT_LT(brukt, std::chrono::seconds(5));
+    EXPECT_GT(kall, 0) << "the waiting caller got its turns";
+    ::close(holder);
+    EXPECT_TRUE(Fillaas(sti, 0.3).Holdt());
+}
+
+TEST(Les_Fil, EnAltforStorFilLesesIkke) {
+    Midlertidig_Mappe mappe;
+    const std::string sti = mappe.Fil("stor");
+    Skriv_Bytes(sti, std::string(101, 'x'));
+    const Filinnhold stor = Les_Fil(sti, 100);
+    EXPECT_EQ(stor.Status, Lesestatus::Feil);
+    EXPECT_TRUE(stor.For_Stor);
+    EXPECT_TRUE(stor.Bytes.empty());
+    const Filinnhold akkurat = Les_Fil(sti, 101);
+    EXPECT_EQ(akkurat.Status, Lesestatus::Lest);
+    EXPECT_EQ(akkurat.Bytes.size(), 101u);
 }
 
 // ---------------------------------------------------------------------------

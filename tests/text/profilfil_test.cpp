@@ -282,5 +282,41 @@ TEST(Profilfil, StiSomIkkeKanSkrivesGirNullUtenUnntak) {
     EXPECT_EQ(filer, 2u);
 }
 
+// A board an editor saved as UTF-16, or with NUL bytes where lines begin,
+// keeps every entry; writing to it gives a plain Windows-1252 board.
+std::string Som_Utf16(std::u16string_view tekst, bool stor_ende) {
+    std::string bytes = stor_ende ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t c : tekst) {
+        const char hoy = static_cast<char>(c >> 8);
+        const char lav = static_cast<char>(c & 0xFF);
+        bytes += stor_ende ? hoy : lav;
+        bytes += stor_ende ? lav : hoy;
+    }
+    return bytes;
+}
+
+TEST(Som_Ini_Tekst, Utf16OgNulBytesMisterIngenOppforing) {
+    const std::u16string tavle = u"[Score]\r\nJevn_Hoy_Nr1=20.5£Åse\r\nJevn_Hoy_Nr2=30.5£Bjørn \U0001F388\r\n";
+    const struct {
+        const char* navn;
+        std::string bytes;
+    } tilfeller[] = {
+        {"UTF-16LE", Som_Utf16(tavle, false)},
+        {"UTF-16BE", Som_Utf16(tavle, true)},
+        {"NUL foran linjene", "[Score]\r\n" + std::string(1, '\0') + "Jevn_Hoy_Nr1=20.5\xA3\xC5se\r\n" +
+                                  std::string(2, '\0') + "Jevn_Hoy_Nr2=30.5\xA3" "Bj\xF8rn ?\r\n"},
+    };
+    for (const auto& t : tilfeller) {
+        EXPECT_EQ(Ini_Verdi_I_Tekst(t.bytes, "Score", "Jevn_Hoy_Nr1"), "20.5£Åse") << t.navn;
+        EXPECT_EQ(Ini_Verdi_I_Tekst(t.bytes, "Score", "Jevn_Hoy_Nr2"), "30.5£Bjørn ?") << t.navn;
+        const std::string skrevet = Med_Ini_Verdi(t.bytes, "Score", "Jevn_Hoy_Nr3", "40.5£Ny");
+        EXPECT_EQ(skrevet, "[Score]\r\nJevn_Hoy_Nr1=20.5\xA3\xC5se\r\nJevn_Hoy_Nr2=30.5\xA3" "Bj\xF8rn ?\r\n"
+                           "Jevn_Hoy_Nr3=40.5\xA3Ny\r\n")
+            << t.navn;
+    }
+    // Plain text comes back byte for byte.
+    EXPECT_EQ(Som_Ini_Tekst("[Score]\r\nA=\xA3\r\n"), "[Score]\r\nA=\xA3\r\n");
+}
+
 }  // namespace
 }  // namespace svevelab
