@@ -1,9 +1,11 @@
 #include "results/poenglagring.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 
 #include "platform/plattform.h"
+#include "platform/skjermoverforing.h"
 #include "results/resultater.h"
 #include "score/poeng.h"
 #include "score/poengtavle.h"
@@ -20,14 +22,16 @@ Lagringsutfall Lagre_Med_Hjelper(const QString& hjelper, const Flytur_Data& data
     prosess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     prosess.setStandardInputFile(QProcess::nullDevice());
     prosess.setStandardOutputFile(QProcess::nullDevice());
+    prosess.setProcessEnvironment(Brukerens_Miljo());
     prosess.start(hjelper, {QString::fromStdString((*nokler)[0]), QString::fromStdString(Tavlenavn(data.Pilot_Navn)),
                             QString::fromStdString(propantekst), QString::fromStdString(dato)});
     if (!prosess.waitForStarted(2000)) return Lagringsutfall::Avvist;
 
     // Another copy may hold the board's lock: wait in the event loop, so the
-    // window stays alive, and only so long.
-    const double start = plattform().Klokke();
-    while (prosess.state() != QProcess::NotRunning && plattform().Klokke() - start < frist) {
+    // window stays alive, and only so long. The deadline is real time: the
+    // helper is a real process, whatever pace the program's clock keeps.
+    const QDeadlineTimer grense(static_cast<qint64>(frist * 1000));
+    while (prosess.state() != QProcess::NotRunning && !grense.hasExpired()) {
         plattform().Vent(0.02);
     }
     if (prosess.state() != QProcess::NotRunning) {

@@ -15,8 +15,8 @@ namespace svevelab {
 
 enum class Lagringsutfall { Lagret, Opptatt, Avvist };
 
-// How long, in seconds of the platform's clock, the flight window waits for
-// the helper before it gives up and tells the pupil.
+// How long, in real seconds, the flight window waits for the helper before
+// it gives up and tells the pupil.
 inline constexpr double Hjelper_Frist = 5.0;
 
 // Runs the helper with the flight's weather key, name, score text and date

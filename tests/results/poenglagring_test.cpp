@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -77,17 +78,20 @@ TEST_F(Poenglagring, UkjentVaerStartesIkkeHjelperenFor) {
 TEST_F(Poenglagring, EnHjelperSomHengerStoppesVedFristenMensVinduetLever) {
     const std::string pidfil = mappe.Fil("pid");
     const QString hjelper = Hjelper("echo $$ > '" + pidfil + "'; exec sleep 60");
-    testplattform().Sett_Tidsfaktor(0.05);  // the 5 s deadline passes in a quarter of a second
-
+    // The deadline is real time, whatever pace the program's clock keeps; a
+    // short one here, and a generous margin above it for a busy machine,
+    // still far below the helper's minute.
+    testplattform().Sett_Tidsfaktor(0.001);
+    const double frist = 1.0;
     bool vinduet_levde = false;
     QTimer::singleShot(50, [&] { vinduet_levde = true; });
-    const double start = plattform().Klokke();
-    EXPECT_EQ(Lagre_Med_Hjelper(hjelper, data, "10,5", "1.1.2026"), Lagringsutfall::Opptatt);
-    const double brukt = plattform().Klokke() - start;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Lagre_Med_Hjelper(hjelper, data, "10,5", "1.1.2026", frist), Lagringsutfall::Opptatt);
+    const std::chrono::duration<double> brukt = std::chrono::steady_clock::now() - start;
 
     EXPECT_TRUE(vinduet_levde) << "window events went on while the helper ran";
-    EXPECT_GE(brukt, Hjelper_Frist);
-    EXPECT_LT(brukt, Hjelper_Frist + 2);
+    EXPECT_GE(brukt.count(), frist);
+    EXPECT_LT(brukt.count(), frist + 30);
     const pid_t pid = std::stoi(test::Les_Bytes(pidfil));
     EXPECT_NE(::kill(pid, 0), 0) << "the stuck helper is stopped, not left behind";
 }
@@ -108,6 +112,36 @@ TEST(Poenglagring_Melding, EleverFaarViteAtResultatetIkkeBleLagret) {
         EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
         EXPECT_EQ(boks.ikon, Meldingsikon::Utrop);
         EXPECT_EQ(boks.tittel, QStringLiteral("Svevelab"));
+    }
+}
+
+// Only the installed program with its helper in place shares the machine's
+// board: either alone is not enough (a build tree on a machine with the
+// package, or an installed program whose helper was removed).
+TEST(Poenglagring_Tavle, BareDetInstallerteProgrammetMedHjelperenDelerTavla) {
+    test::Midlertidig_Mappe mappe;
+    const QString program = QString::fromStdString(mappe.Fil("svevelab"));
+    const QString hjelper = QString::fromStdString(mappe.Fil("svevelab-poengtavle"));
+    const QString ikke_kjorbar = QString::fromStdString(mappe.Fil("ikke-kjorbar"));
+    test::Skriv_Bytes(hjelper.toStdString(), "#!/bin/sh\n");
+    ::chmod(hjelper.toStdString().c_str(), 0755);
+    test::Skriv_Bytes(ikke_kjorbar.toStdString(), "#!/bin/sh\n");
+    ::chmod(ikke_kjorbar.toStdString().c_str(), 0644);
+    const QString annet = QString::fromStdString(mappe.Fil("bygg/svevelab"));
+    const struct {
+        QString kjorende, hjelper;
+        bool delt;
+    } tilfeller[] = {
+        {program, hjelper, true},
+        {annet, hjelper, false},
+        {program, QString::fromStdString(mappe.Fil("mangler")), false},
+        {program, ikke_kjorbar, false},
+        {annet, QString::fromStdString(mappe.Fil("mangler")), false},
+        {QString(), hjelper, false},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE((t.kjorende + " / " + t.hjelper).toStdString());
+        EXPECT_EQ(Kjorer_Installert(t.kjorende, program, t.hjelper), t.delt);
     }
 }
 
