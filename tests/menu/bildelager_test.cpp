@@ -197,8 +197,9 @@ TEST_F(Bildelager, Alt_som_kan_sta_i_lageret_gir_riktig_bilde) {
         // A link's target, the file outside the cache, is never written.
         EXPECT_EQ(les(utenfor), utenfor_for) << "written through the link";
         struct stat om {};
-        if (::lstat(QFile::encodeName(sti).constData(), &om) == 0 && std::string(t.hva) != "a folder that cannot be written")
+        if (::lstat(QFile::encodeName(sti).constData(), &om) == 0 && std::string(t.hva) != "a folder that cannot be written") {
             EXPECT_TRUE(S_ISREG(om.st_mode)) << "the name holds the picture drawn anew";
+        }
     }
 }
 

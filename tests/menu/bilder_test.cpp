@@ -30,10 +30,6 @@ struct Bilde {
     int hoyde;
 };
 
-// The case's name, for gtest's and ctest's test names (instead of a dump of
-// its bytes, pointers included, which changes from build to build).
-void PrintTo(const Bilde& x, std::ostream* ut) { *ut << std::string(x.navn).substr(0, std::string(x.navn).find('.')); }
-
 const Bilde alle_bilder[] = {
     {"splash.svg", 501, 334},
     {"hovedmeny_kart.svg", 322, 238},

@@ -36,10 +36,6 @@ struct Lysbilde {
     int hoyde_twips;
 };
 
-// The case's name, for gtest's and ctest's test names (instead of a dump of
-// its bytes, pointers included, which changes from build to build).
-void PrintTo(const Lysbilde& x, std::ostream* ut) { *ut << std::string(x.navn).substr(0, std::string(x.navn).find('.')); }
-
 const Lysbilde alle_lysbilder[] = {
     {"lysbilde_01.svg", 4635, 4590}, {"lysbilde_02.svg", 5925, 3630}, {"lysbilde_03.svg", 3465, 5625},
     {"lysbilde_04.svg", 5775, 4335}, {"lysbilde_05.svg", 5670, 4260}, {"lysbilde_06.svg", 6240, 4215},
