@@ -3,6 +3,8 @@
 // the phase and start its playback.
 #include "flight/frm_Anim.h"
 #include "physics/planregler.h"
+#include "prep/frm_LesMasse.h"
+#include "ui/vis_vindu.h"
 #include "platform/plattform.h"
 
 namespace svevelab {
@@ -40,6 +42,8 @@ void frm_Anim::cmd_OK1_Click() {
     if (svar.Temp_Fase1) data.Temp_Fase1 = *svar.Temp_Fase1;
     if (svar.Avvist) {
         Avvis(*this, *svar.Avvist);
+        // The load is what must change: its window comes forward.
+        if (svar.Avvist->Felt == Inndatafelt::txt_Masse) Vis_Vindu(kontekst.Hent<frm_LesMasse>());
         return;
     }
 

@@ -56,7 +56,7 @@ protected:
 
 QString Videofil() {
     // Beside the program in a build tree; in the data folder when installed.
-    return Fil_Ved_Programmet(QStringLiteral("Ballongflyging.AVI"), QStringLiteral(SVEVELAB_INSTALLERT_DATA));
+    return Fil_Ved_Programmet(QStringLiteral("Ballongflyging.AVI"), Installert_Mappe::Data);
 }
 
 frm_Video::frm_Video(Programkontekst& kontekst)

@@ -20,6 +20,13 @@ constexpr float Plausibel_Last = 10;
 
 const std::string Tittel = "Ballongferd";
 
+// The most the balloon may carry at a ground temperature: what the envelope
+// lifts at its hottest, less the balloon and a reserve.
+float Lastgrense(float bakketemp) {
+    const float loft = static_cast<float>(Loefteevne(bakketemp, Konvolutt_Grense));
+    return static_cast<float>(static_cast<double>(loft) - Ballongvekt - Reserve);
+}
+
 Avvisning Avvis(std::string melding, Meldingsikon ikon, Inndatafelt felt,
                 const std::string& tittel = Tittel) {
     return Avvisning{std::move(melding), ikon, tittel, felt};
@@ -30,6 +37,10 @@ Avvisning Avvis(std::string melding, Meldingsikon ikon, Inndatafelt felt,
 Fase1_Svar Sjekk_Fase1(std::string_view txt_Tg1, std::string_view txt_Tid1, float bakketemp,
                        float last) {
     Fase1_Svar svar;
+    if (auto for_tung = Sjekk_Lagret_Last(last, bakketemp)) {
+        svar.Avvist = std::move(for_tung);
+        return svar;
+    }
     const auto temp = Les_Tallfelt(txt_Tg1);
     if (!temp) {
         svar.Avvist = Avvis("Oppgi en gyldig tallverdi", Meldingsikon::Utrop, Inndatafelt::txt_Tg1);
@@ -136,9 +147,7 @@ Fase2_Svar Sjekk_Fase2(std::string_view txt_Tg2, std::string_view txt_Tid2, floa
 }
 
 std::optional<Avvisning> Sjekk_Lastverdi(float m, float bakketemp) {
-    // What the envelope can lift at its hottest, less the balloon and a reserve.
-    const float loft = static_cast<float>(Loefteevne(bakketemp, Konvolutt_Grense));
-    const float grense = static_cast<float>(static_cast<double>(loft) - Ballongvekt - Reserve);
+    const float grense = Lastgrense(bakketemp);
 
     // This one box of the program is titled with a trailing space.
     if (m <= Plausibel_Last)
@@ -149,6 +158,12 @@ std::optional<Avvisning> Sjekk_Lastverdi(float m, float bakketemp) {
         return Avvis("Respekter sertifisert maksimalvekt", Meldingsikon::Stopp, Inndatafelt::txt_Masse);
     if (m > grense) return Avvis("Studer Løft-diagrammet bedre", Meldingsikon::Utrop, Inndatafelt::txt_Masse);
     return std::nullopt;
+}
+
+std::optional<Avvisning> Sjekk_Lagret_Last(float last, float bakketemp) {
+    if (last <= Sertifisert_Maks && last <= Lastgrense(bakketemp)) return std::nullopt;
+    return Avvis("Lasten er for tung for denne værsituasjonen. Oppgi en ny last, eller velg været på nytt.",
+                 Meldingsikon::Utrop, Inndatafelt::txt_Masse);
 }
 
 Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp) {

@@ -23,7 +23,8 @@ struct Avvisning {
 
 // Phase 1. Temp_Fase1 (K) is set as soon as the temperature has passed its
 // checks, even when the duration is then refused; Tid_Fase1 (s) only when
-// everything passed.
+// everything passed. A stored load the weather cannot lift is refused first
+// (Sjekk_Lagret_Last): no temperature could make up for it.
 struct Fase1_Svar {
     std::optional<float> Temp_Fase1;
     std::optional<float> Tid_Fase1;
@@ -53,5 +54,11 @@ Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp);
 // The load window's checks on a load already read (kg), at a ground
 // temperature: what changing the weather asks of the stored load.
 std::optional<Avvisning> Sjekk_Lastverdi(float last, float bakketemp);
+
+// The stored load (kg) against what the balloon can lift at the ground
+// temperature now chosen: refused, naming the load, when it is above the
+// certified maximum or the lift limit L - 140 - 30. No plan can be flown and
+// the load window cannot be put away while this refuses.
+std::optional<Avvisning> Sjekk_Lagret_Last(float last, float bakketemp);
 
 }  // namespace svevelab

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/skjermoverforing.h"
+
 namespace svevelab {
 
 bool Kjor_Apner(const QString& program, const QStringList& argumenter, int frist_ms) {
@@ -19,6 +21,9 @@ bool Kjor_Apner(const QString& program, const QStringList& argumenter, int frist
     prosess->setStandardInputFile(QProcess::nullDevice());
     prosess->setStandardOutputFile(QProcess::nullDevice());
     prosess->setStandardErrorFile(QProcess::nullDevice());
+    // The user's environment, not the display settings this program chose
+    // for itself.
+    prosess->setProcessEnvironment(Brukerens_Miljo());
 
     QEventLoop lokke;
     QTimer frist;

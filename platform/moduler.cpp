@@ -1,5 +1,6 @@
 #include "platform/moduler.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <map>
@@ -30,9 +31,11 @@ QString Modulfilnavn(Modul modul) {
 QString Modulfil(Modul modul) {
     const auto valgt = Valgte_Filer().find(modul);
     if (valgt != Valgte_Filer().end() && !valgt->second.isEmpty()) return valgt->second;
-    // Beside the program in a build tree; in the library folder when
-    // installed.
-    return Fil_Ved_Programmet(Modulfilnavn(modul), QStringLiteral(SVEVELAB_INSTALLERT_MODULMAPPE));
+    // In the library folder when installed; beside the program in a build
+    // tree, and only there: a build tree never loads the package's module,
+    // built from other sources.
+    if (Kjorer_Som_Installert()) return Installert(Installert_Mappe::Moduler) + QLatin1Char('/') + Modulfilnavn(modul);
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + Modulfilnavn(modul);
 }
 
 void Sett_Modulfil(Modul modul, const QString& fil) {

@@ -19,8 +19,9 @@ enum class Modul {
 // program's library folder when installed.
 QString Modulfilnavn(Modul modul);
 
-// Where the module is looked for: the file set by Sett_Modulfil if any,
-// otherwise beside the program if it is there, otherwise the installed one.
+// Where the module is looked for: the file set by Sett_Modulfil if any;
+// otherwise the installed one when the installed program runs, and beside
+// the program when any other copy does (a build tree loads only its own).
 QString Modulfil(Modul modul);
 
 // Points the program at another file for the module (tests); an empty path

@@ -32,6 +32,12 @@ inline QString Vist_Tittel(const QString& tittel) {
     return tittel.isNull() ? QString::fromUtf8(Programtittel) : tittel;
 }
 
+enum class Utskriftsutfall {
+    Skrevet,
+    Skriverfeil,           // no printer, or it failed
+    Mangler_Utskriftsdel,  // the printing module is missing or not usable
+};
+
 class Plattform {
 public:
     virtual ~Plattform() = default;
@@ -78,9 +84,9 @@ public:
     // Screen rectangle in pixels, for centring windows.
     virtual QRect Skjerm() = 0;
 
-    // Prints an image on the default printer; false when there is no printer
-    // or the printer fails.
-    virtual bool Skriv_Ut(const QImage& bilde) = 0;
+    // Prints an image on the default printer: printed, the printer (none,
+    // or it failed), or the program's printing module missing or broken.
+    virtual Utskriftsutfall Skriv_Ut(const QImage& bilde) = 0;
 
     // Opens a document file with the desktop's default application; false
     // when the document did not reach a program (no file, no opener, or the

@@ -194,13 +194,14 @@ QRect Qt_Plattform::Skjerm() {
     return QRect(0, 0, 1024, 768);
 }
 
-bool Qt_Plattform::Skriv_Ut(const QImage& bilde) {
-    if (bilde.isNull()) return false;
+Utskriftsutfall Qt_Plattform::Skriv_Ut(const QImage& bilde) {
+    if (bilde.isNull()) return Utskriftsutfall::Skriverfeil;
     // Printing lives in a module of its own, loaded at the first print; a
-    // missing module is a print that failed.
+    // missing module is told as such, not blamed on the printer.
     using Skriv_Ut_Funksjon = bool (*)(const QImage*);
     auto skriv = reinterpret_cast<Skriv_Ut_Funksjon>(Modulinngang(Modul::Utskrift, "svevelab_skriv_ut"));
-    return skriv && skriv(&bilde);
+    if (!skriv) return Utskriftsutfall::Mangler_Utskriftsdel;
+    return skriv(&bilde) ? Utskriftsutfall::Skrevet : Utskriftsutfall::Skriverfeil;
 }
 
 bool Qt_Plattform::Apne_Dokument(const QString& filsti) {

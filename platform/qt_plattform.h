@@ -33,7 +33,7 @@ public:
     QString Desimaltegn() override;
     QStringList Skriftfamilier() override;
     QRect Skjerm() override;
-    bool Skriv_Ut(const QImage& bilde) override;
+    Utskriftsutfall Skriv_Ut(const QImage& bilde) override;
     bool Apne_Dokument(const QString& filsti) override;
     [[noreturn]] void Avslutt_Program() override;
 

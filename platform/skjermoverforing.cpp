@@ -10,11 +10,20 @@ namespace {
 // Qt's X platform leaves shared memory alone whenever this is set, whatever
 // its value.
 constexpr char Uten_Delt_Minne[] = "QT_XCB_NO_MITSHM";
+// What the program writes there itself.
+constexpr char Programmets_Valg[] = "svevelab";
 
 }  // namespace
 
 void Velg_Skjermoverforing() {
-    if (!qEnvironmentVariableIsSet(Uten_Delt_Minne)) qputenv(Uten_Delt_Minne, "1");
+    if (!qEnvironmentVariableIsSet(Uten_Delt_Minne)) qputenv(Uten_Delt_Minne, Programmets_Valg);
+}
+
+QProcessEnvironment Brukerens_Miljo() {
+    QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
+    const QString navn = QString::fromLatin1(Uten_Delt_Minne);
+    if (miljo.contains(navn) && miljo.value(navn) == QLatin1String(Programmets_Valg)) miljo.remove(navn);
+    return miljo;
 }
 
 }  // namespace svevelab

@@ -1,6 +1,8 @@
 // How finished frames travel to an X display.
 #pragma once
 
+#include <QProcessEnvironment>
+
 namespace svevelab {
 
 // Qt's X backing store hands a finished frame to the X server through shared
@@ -15,7 +17,13 @@ namespace svevelab {
 // variable is already set: the person starting the program decides then.
 // Only the X platform reads it. main() of the program, of every test and of
 // every benchmark calls it before the application object exists; Qt reads it
-// when it connects to the display.
+// when it connects to the display. The value it sets is the program's name,
+// which no one else writes there, so that it can be told from the user's.
 void Velg_Skjermoverforing();
+
+// The environment the user started the program with, for the programs it
+// starts (the document opener, the board's helper): the variable above is
+// left out when the program set it, kept when the user did.
+QProcessEnvironment Brukerens_Miljo();
 
 }  // namespace svevelab

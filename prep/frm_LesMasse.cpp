@@ -63,9 +63,16 @@ void frm_LesMasse::Vis_Avvisning(const Avvisning& avvisning) {
 }
 
 void frm_LesMasse::Avvis_Lagret_Last(const Avvisning& avvisning) {
+    venter_pa_ny_last = true;
     Vis_Vindu(*this);
     txt_Masse->setFocus();
     Vis_Avvisning(avvisning);
+}
+
+void frm_LesMasse::Lagret_Last_Godtatt() {
+    if (!venter_pa_ny_last) return;
+    venter_pa_ny_last = false;
+    hide();
 }
 
 void frm_LesMasse::cmd_OK_Click() {
@@ -82,6 +89,7 @@ void frm_LesMasse::cmd_OK_Click() {
     }
 
     data.Last = *svar.Last;
+    venter_pa_ny_last = false;
     const Meldingssvar bekreftet =
         plattform().Melding(QString::fromStdString(svar.Bekreftelse), Meldingsknapper::OKAvbryt,
                             Meldingsikon::Info, QStringLiteral("Total last"));
@@ -99,6 +107,15 @@ void frm_LesMasse::cmd_OK_Click() {
 }
 
 void frm_LesMasse::cmd_Avbryt_Click() {
+    // A load the chosen weather cannot lift is never left behind: the window
+    // stays until a new load is accepted or the weather is changed back.
+    if (!data.Flytur_Pagar) {
+        if (const auto for_tung = Sjekk_Lagret_Last(data.Last, data.Bakketemp)) {
+            Vis_Avvisning(*for_tung);
+            return;
+        }
+    }
+    venter_pa_ny_last = false;
     hide();
 }
 

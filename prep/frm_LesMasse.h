@@ -40,8 +40,13 @@ public:
 
     // The weather changed and the stored load no longer passes: the pupil
     // gets the refusal as if the load had just been typed, and the window
-    // waits, its field empty, for a new load.
+    // waits, its field empty, for a new load. "Avbryt" cannot put it away
+    // while the weather refuses the stored load.
     void Avvis_Lagret_Last(const Avvisning& avvisning);
+
+    // The weather changed again and the stored load passes once more: a
+    // window still waiting because of the refusal goes away.
+    void Lagret_Last_Godtatt();
 
 protected:
     void reject() override;  // Esc is "Avbryt"
@@ -49,6 +54,8 @@ protected:
 private:
     void Tom_Felt();
     void Vis_Avvisning(const Avvisning& avvisning);
+
+    bool venter_pa_ny_last = false;  // shown by a refusing re-check
 };
 
 }  // namespace svevelab

@@ -113,6 +113,8 @@ void frm_Vaer_Valg::cmd_OK_Click() {
     if (data.Last > 0) {
         if (const auto avvist = Sjekk_Lastverdi(data.Last, data.Bakketemp))
             kontekst.Hent<frm_LesMasse>().Avvis_Lagret_Last(*avvist);
+        else if (auto* last = kontekst.Lastet<frm_LesMasse>())
+            last->Lagret_Last_Godtatt();
     }
 }
 

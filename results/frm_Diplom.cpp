@@ -202,12 +202,17 @@ void frm_Diplom::Command2_Click() {
     // The certificate as it hangs on the wall: without its buttons.
     Command1->hide();
     Command2->hide();
-    const bool skrevet = plattform().Skriv_Ut(grab().toImage());
+    const Utskriftsutfall utfall = plattform().Skriv_Ut(grab().toImage());
     Command1->show();
     Command2->show();
-    if (!skrevet)
+    if (utfall == Utskriftsutfall::Skriverfeil)
         plattform().Melding(QString::fromUtf8("Feil med skriver eller skrivertilknytning."), Meldingsknapper::OK,
                             Meldingsikon::Ingen);
+    // Not the printer: the program's own printing part is missing.
+    if (utfall == Utskriftsutfall::Mangler_Utskriftsdel)
+        plattform().Melding(tr("Kan ikke skrive ut: programdelen for utskrift mangler eller er skadet. "
+                               "Programmet må installeres på nytt."),
+                            Meldingsknapper::OK, Meldingsikon::Utrop);
 }
 
 }  // namespace svevelab

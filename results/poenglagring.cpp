@@ -1,10 +1,11 @@
 #include "results/poenglagring.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 
 #include "platform/plattform.h"
+#include "platform/skjermoverforing.h"
 #include "results/resultater.h"
 #include "score/poeng.h"
 #include "score/poengtavle.h"
@@ -25,15 +26,16 @@ Lagringsutfall Lagre_Med_Hjelper(const QString& hjelper, const Flytur_Data& data
     prosess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     prosess.setStandardInputFile(QProcess::nullDevice());
     prosess.setStandardOutputFile(QProcess::nullDevice());
+    prosess.setProcessEnvironment(Brukerens_Miljo());
     prosess.start(hjelper, Hjelper_Argumenter(data));
     if (!prosess.waitForStarted(2000)) return Lagringsutfall::Avvist;
 
-    // Another copy may hold the board's lock: wait, in real time since the
-    // helper is a real process, with the window's events going on.
-    QElapsedTimer klokke;
-    klokke.start();
-    while (prosess.state() != QProcess::NotRunning && static_cast<double>(klokke.elapsed()) / 1000 < frist) {
-        plattform().Vent(0.01);
+    // Another copy may hold the board's lock: wait in the event loop, so the
+    // window stays alive, and only so long. The deadline is real time: the
+    // helper is a real process, whatever pace the program's clock keeps.
+    const QDeadlineTimer grense(static_cast<qint64>(frist * 1000));
+    while (prosess.state() != QProcess::NotRunning && !grense.hasExpired()) {
+        plattform().Vent(0.02);
         prosess.waitForFinished(10);
     }
     if (prosess.state() != QProcess::NotRunning) {

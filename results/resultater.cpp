@@ -15,12 +15,15 @@
 
 namespace svevelab {
 
+bool Kjorer_Installert(const QString& program, const QString& installert_program, const QString& hjelper) {
+    return !program.isEmpty() && program == installert_program && QFileInfo(hjelper).isExecutable();
+}
+
 bool Felles_Poengtavle() {
     // Decided by where the program lies, never by the environment: a copy in
     // a build tree cannot be told to write the machine's board.
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    return program == QStringLiteral(SVEVELAB_INSTALLERT_PROGRAM) &&
-           QFileInfo(QStringLiteral(SVEVELAB_INSTALLERT_HJELPER)).isExecutable();
+    return Kjorer_Installert(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath(),
+                             QStringLiteral(SVEVELAB_INSTALLERT_PROGRAM), QStringLiteral(SVEVELAB_INSTALLERT_HJELPER));
 }
 
 std::string Felles_Poengfil_Sti() { return std::string(SVEVELAB_INSTALLERT_TAVLE "/") + Tavle_Fil; }

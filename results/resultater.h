@@ -17,6 +17,11 @@ namespace svevelab {
 // build tree keeps the user's own file.
 bool Felles_Poengtavle();
 
+// The rule behind it: `program` (the running program file, its links
+// resolved) is `installert_program`, and `hjelper` is an executable file.
+// Both must hold.
+bool Kjorer_Installert(const QString& program, const QString& installert_program, const QString& hjelper);
+
 // The machine's shared board, /var/games/svevelab/ZOZEDAD.INI.
 std::string Felles_Poengfil_Sti();
 

@@ -3,11 +3,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/skjermforhold.h"
 
@@ -16,14 +21,15 @@ namespace svevelab {
 namespace {
 
 // A kept picture: this mark, the fingerprint of its source, its width and
-// height, then its pixels, row by row.
-constexpr char Merke[8] = {'S', 'V', 'B', 'I', 'L', 'D', 'E', '1'};
+// height, a check sum of its pixels, then the pixels, row by row.
+constexpr char Merke[8] = {'S', 'V', 'B', 'I', 'L', 'D', 'E', '2'};
 
 struct Hode {
     char merke[8];
     char fingeravtrykk[20];
     qint32 bredde;
     qint32 hoyde;
+    quint64 sjekksum;
 };
 
 QByteArray Fingeravtrykk(const QByteArray& svg) {
@@ -33,6 +39,23 @@ QByteArray Fingeravtrykk(const QByteArray& svg) {
     return sum.result();
 }
 
+// Catches damaged pixels, not a forger: a word-at-a-time mix, quick enough
+// that reading a kept picture stays far cheaper than drawing it.
+quint64 Sjekksum(const uchar* data, qsizetype lengde) {
+    constexpr quint64 Faktor1 = 0x9E3779B185EBCA87ULL;
+    constexpr quint64 Faktor2 = 0xC2B2AE3D27D4EB4FULL;
+    quint64 sum = Faktor2 ^ quint64(lengde);
+    qsizetype i = 0;
+    for (; i + 8 <= lengde; i += 8) {
+        quint64 ord;
+        std::memcpy(&ord, data + i, 8);
+        sum ^= ord * Faktor1;
+        sum = ((sum << 31) | (sum >> 33)) * Faktor2;
+    }
+    for (; i < lengde; ++i) sum = (sum ^ data[i]) * Faktor1;
+    return sum ^ (sum >> 29);
+}
+
 QString Filsti(const QString& mappe, const QString& navn, QSize storrelse, qreal forhold) {
     return QDir(mappe).filePath(QStringLiteral("%1-%2x%3@%4.bilde")
                                     .arg(navn)
@@ -40,6 +63,38 @@ QString Filsti(const QString& mappe, const QString& navn, QSize storrelse, qreal
                                     .arg(storrelse.height())
                                     .arg(forhold, 0, 'g', 6));
 }
+
+// Reads exactly `lengde` bytes, or says it could not.
+bool Les_Alt(int fd, void* inn, qint64 lengde) {
+    auto* til = static_cast<char*>(inn);
+    while (lengde > 0) {
+        const ssize_t lest = ::read(fd, til, static_cast<size_t>(std::min<qint64>(lengde, 1 << 30)));
+        if (lest < 0 && errno == EINTR) continue;
+        if (lest <= 0) return false;
+        til += lest;
+        lengde -= lest;
+    }
+    return true;
+}
+
+bool Skriv_Alt(int fd, const void* ut, qint64 lengde) {
+    const auto* fra = static_cast<const char*>(ut);
+    while (lengde > 0) {
+        const ssize_t skrevet = ::write(fd, fra, static_cast<size_t>(std::min<qint64>(lengde, 1 << 30)));
+        if (skrevet < 0 && errno == EINTR) continue;
+        if (skrevet <= 0) return false;
+        fra += skrevet;
+        lengde -= skrevet;
+    }
+    return true;
+}
+
+struct Lukk_Fd {
+    int fd;
+    ~Lukk_Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 }  // namespace
 
@@ -52,28 +107,28 @@ std::optional<QImage> Hent_Lagret_Bilde(const QString& navn, QSize logisk, qreal
     const QString mappe = Bildelager_Mappe();
     if (mappe.isEmpty() || logisk.isEmpty() || forhold <= 0) return std::nullopt;
     const QSize storrelse = Enhetsstorrelse(QSizeF(logisk), forhold);
-    auto fil = std::make_unique<QFile>(Filsti(mappe, navn, logisk, forhold));
-    if (!fil->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+    // Whatever stands at the name: a link is not followed, and a pipe or a
+    // device neither blocks the opening nor is read.
+    const Lukk_Fd fil{::open(QFile::encodeName(Filsti(mappe, navn, logisk, forhold)).constData(),
+                             O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+    if (fil.fd < 0) return std::nullopt;
+    struct stat om {};
     Hode hode{};
     const qint64 piksler = qint64(storrelse.width()) * storrelse.height() * 4;
-    if (fil->size() != qint64(sizeof hode) + piksler) return std::nullopt;
-    if (fil->read(reinterpret_cast<char*>(&hode), sizeof hode) != qint64(sizeof hode)) return std::nullopt;
+    if (::fstat(fil.fd, &om) != 0 || !S_ISREG(om.st_mode) || qint64(om.st_size) != qint64(sizeof hode) + piksler)
+        return std::nullopt;
+    if (!Les_Alt(fil.fd, &hode, sizeof hode)) return std::nullopt;
     if (std::memcmp(hode.merke, Merke, sizeof Merke) != 0 || hode.bredde != storrelse.width() ||
         hode.hoyde != storrelse.height() ||
         QByteArray(hode.fingeravtrykk, sizeof hode.fingeravtrykk) != Fingeravtrykk(svg))
         return std::nullopt;
-    // The pixels stay in the file, mapped: nothing is copied, and a page is
-    // read only when the picture is first drawn. The mapping is private (a
-    // change to the picture changes a copy of the page, never the file) and
-    // lives as long as the image; the file is only ever replaced whole
-    // (Lagre_Bilde), never changed in place, so the pixels stay as kept.
-    uchar* data = fil->map(sizeof hode, piksler, QFileDevice::MapPrivateOption);
-    if (!data) return std::nullopt;
-    QImage bilde(
-        data, storrelse.width(), storrelse.height(), qsizetype(storrelse.width()) * 4,
-        QImage::Format_ARGB32_Premultiplied, [](void* kilde) { delete static_cast<QFile*>(kilde); }, fil.get());
-    if (bilde.isNull()) return std::nullopt;
-    fil.release();  // now the image's
+    // The pixels are read into the picture's own memory, never mapped: the
+    // file may be cut short or rewritten by another start at any moment, and
+    // the picture must not change or vanish with it.
+    QImage bilde(storrelse, QImage::Format_ARGB32_Premultiplied);
+    if (bilde.isNull() || bilde.bytesPerLine() != qsizetype(storrelse.width()) * 4) return std::nullopt;
+    if (!Les_Alt(fil.fd, bilde.bits(), piksler)) return std::nullopt;
+    if (Sjekksum(bilde.constBits(), piksler) != hode.sjekksum) return std::nullopt;
     bilde.setDevicePixelRatio(forhold);
     return bilde;
 }
@@ -84,20 +139,31 @@ void Lagre_Bilde(const QString& navn, QSize logisk, qreal forhold, const QByteAr
         bilde.size() != Enhetsstorrelse(QSizeF(logisk), forhold))
         return;
     if (!QDir().mkpath(mappe)) return;
-    // Written whole or not at all: a start running beside this one reads
-    // either the old file or the new.
-    QSaveFile fil(Filsti(mappe, navn, logisk, forhold));
-    if (!fil.open(QIODevice::WriteOnly)) return;
-    Hode hode{};
+
+    QByteArray piksler;
+    piksler.reserve(qsizetype(bilde.width()) * bilde.height() * 4);
+    for (int y = 0; y < bilde.height(); ++y)
+        piksler.append(reinterpret_cast<const char*>(bilde.constScanLine(y)), qsizetype(bilde.width()) * 4);
+    Hode hode;
+    std::memset(&hode, 0, sizeof hode);
     std::memcpy(hode.merke, Merke, sizeof Merke);
     const QByteArray avtrykk = Fingeravtrykk(svg);
     std::memcpy(hode.fingeravtrykk, avtrykk.constData(), sizeof hode.fingeravtrykk);
     hode.bredde = bilde.width();
     hode.hoyde = bilde.height();
-    fil.write(reinterpret_cast<const char*>(&hode), sizeof hode);
-    for (int y = 0; y < bilde.height(); ++y)
-        fil.write(reinterpret_cast<const char*>(bilde.constScanLine(y)), qint64(bilde.width()) * 4);
-    fil.commit();
+    hode.sjekksum = Sjekksum(reinterpret_cast<const uchar*>(piksler.constData()), piksler.size());
+
+    // Written whole into a new file of our own, then renamed over the name:
+    // a start running beside this one reads either the old file or the new,
+    // and whatever stood at the name (a link, a pipe) is replaced, never
+    // written through.
+    const QString endelig = Filsti(mappe, navn, logisk, forhold);
+    QByteArray midlertidig = QFile::encodeName(endelig) + ".XXXXXX";
+    const Lukk_Fd ut{::mkostemp(midlertidig.data(), O_CLOEXEC)};
+    if (ut.fd < 0) return;
+    const bool skrevet = Skriv_Alt(ut.fd, &hode, sizeof hode) && Skriv_Alt(ut.fd, piksler.constData(), piksler.size());
+    if (!skrevet || ::rename(midlertidig.constData(), QFile::encodeName(endelig).constData()) != 0)
+        ::unlink(midlertidig.constData());
 }
 
 }  // namespace svevelab

@@ -3,8 +3,11 @@
 // start. A picture is found again only for the same name, the same logical
 // size and device pixel ratio, the same SVG and the same Qt (whose renderer
 // drew it); anything else draws afresh. The SVG is given as the bytes that
-// identify it: its text, or the text as the program stores it (packed). A cache that cannot be read
-// or written is no error.
+// identify it: its text, or the text as the program stores it (packed). A
+// cache that cannot be read or written is no error; a file that is not a
+// plain file of the right size, or whose pixels fail their check sum, is
+// ignored and the picture drawn anew. A picture read back is the program's
+// own copy: what happens to its file afterwards cannot reach it.
 #pragma once
 
 #include <QByteArray>

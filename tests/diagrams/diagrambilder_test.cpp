@@ -45,6 +45,10 @@ struct Bildetilfelle {
     const char* y_tittel;
 };
 
+// The case's name, for gtest's and ctest's test names (instead of a dump of
+// its bytes, pointers included, which changes from build to build).
+void PrintTo(const Bildetilfelle& x, std::ostream* ut) { *ut << x.navn; }
+
 class Diagramtekster : public ::testing::TestWithParam<Bildetilfelle> {};
 
 TEST_P(Diagramtekster, AkseneHarTallMedKommaOgTitler) {

@@ -32,6 +32,10 @@ struct Hindring {
     const char* grunn;
 };
 
+// The case's name, for gtest's and ctest's test names (instead of a dump of
+// its bytes, pointers included, which changes from build to build).
+void PrintTo(const Hindring& x, std::ostream* ut) { *ut << x.navn; }
+
 void Skriv_Fil(const QString& sti, const QByteArray& bytes) {
     QFile fil(sti);
     ASSERT_TRUE(fil.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -23,7 +23,12 @@ namespace {
 // drawn on and flushed. (The screen's grab of a window is cut to its
 // logical size there, a quarter of it at a scale of 2.)
 QImage Vist(frm_Anim& f) {
-    QApplication::processEvents();
+    // Every repaint asked for so far is done first: on a busy machine some
+    // may still wait as posted events.
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
     QBackingStore* lager = f.backingStore();
     if (!lager || !lager->paintDevice() || lager->paintDevice()->devType() != QInternal::Image) return {};
     return static_cast<const QImage*>(lager->paintDevice())->convertToFormat(QImage::Format_RGB32);
@@ -97,6 +102,9 @@ protected:
     int sjekket = 0;
 
     frm_Anim& Apne_For_Tikk() {
+        // A text cursor that blinks is drawn or not depending on when the
+        // picture is taken; a steady one is the same in both pictures.
+        QApplication::setCursorFlashTime(0);
         frm_Anim& f = Apne_Som_Fra_Last();
         // The test gives the ticks itself, one at a time.
         f.tmr_Main->setInterval(INT_MAX);

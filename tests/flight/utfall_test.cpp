@@ -44,6 +44,10 @@ struct Utfall {
     const char* loggord;
 };
 
+// The case's name, for gtest's and ctest's test names (instead of a dump of
+// its bytes, pointers included, which changes from build to build).
+void PrintTo(const Utfall& x, std::ostream* ut) { *ut << "Kode" << x.kode; }
+
 // Plans found with svevelab-bane, all with 80 kg.
 const Utfall utfall[] = {
     {1, {Bakketemp_Hoy, Vindprofil_Jevn, "42", "30"},

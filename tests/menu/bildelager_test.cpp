@@ -4,6 +4,11 @@
 // drawing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -120,6 +125,101 @@ TEST_F(Bildelager, En_skadet_fil_tegnes_pa_nytt) {
         ut.close();
         EXPECT_FALSE(Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(20, 20), 1, Svg("red")));
     }
+}
+
+// Whatever is found at a kept picture's name, or happens to its file while
+// the picture is in use, the program goes on and draws the right picture: it
+// never crashes, never waits on the name, and never writes through a link.
+TEST_F(Bildelager, Alt_som_kan_sta_i_lageret_gir_riktig_bilde) {
+    const QString navn = QStringLiteral("knapp_starte.svg");
+    const QSize storrelse(121, 46);
+    const QString utenfor = QString::fromStdString(mappe.Fil("utenfor.txt"));
+    const QByteArray utenfor_innhold = "en fil som ikke er lagerets\n";
+    struct Tilfelle {
+        const char* hva;
+        std::function<void(const QString& sti)> gjor;  // on the kept file, after the first drawing
+    };
+    const auto skriv = [](const QString& sti, const QByteArray& innhold) {
+        QFile::remove(sti);
+        QFile ut(sti);
+        ASSERT_TRUE(ut.open(QIODevice::WriteOnly));
+        ut.write(innhold);
+    };
+    const auto les = [](const QString& sti) {
+        QFile inn(sti);
+        return inn.open(QIODevice::ReadOnly) ? inn.readAll() : QByteArray();
+    };
+    const Tilfelle tilfeller[] = {
+        {"cut short", [&](const QString& sti) { skriv(sti, les(sti).left(200)); }},
+        {"a pipe at its name",
+         [](const QString& sti) {
+             QFile::remove(sti);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(sti).constData(), 0600), 0);
+         }},
+        {"a link at its name",
+         [&](const QString& sti) {
+             skriv(utenfor, utenfor_innhold);
+             QFile::remove(sti);
+             ASSERT_TRUE(QFile::link(utenfor, sti));
+         }},
+        {"a link to a good copy",
+         [&](const QString& sti) {
+             QFile::remove(utenfor);
+             ASSERT_TRUE(QFile::rename(sti, utenfor));
+             ASSERT_TRUE(QFile::link(utenfor, sti));
+         }},
+        {"damaged pixels, header intact",
+         [&](const QString& sti) {
+             QByteArray innhold = les(sti);
+             ASSERT_GT(innhold.size(), 2000);
+             for (qsizetype i = innhold.size() / 2; i < innhold.size() / 2 + 64; ++i) innhold[i] = char(0x5a);
+             skriv(sti, innhold);
+         }},
+        {"a folder that cannot be written",
+         [&](const QString& sti) {
+             QFile::remove(sti);
+             ASSERT_TRUE(QFile::setPermissions(Bildelager_Mappe(), QFile::ReadOwner | QFile::ExeOwner));
+         }},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.hva);
+        QDir(Bildelager_Mappe()).removeRecursively();
+        const QImage tegnet = Ressursbilde(navn, storrelse, 1.0).toImage();
+        ASSERT_EQ(Filer().size(), 1);
+        const QString sti = QDir(Bildelager_Mappe()).filePath(Filer().first());
+        t.gjor(sti);
+        const QByteArray utenfor_for = les(utenfor);
+
+        const QImage igjen = Ressursbilde(navn, storrelse, 1.0).toImage();
+        EXPECT_EQ(igjen, tegnet);
+        EXPECT_EQ(Ressursbilde(navn, storrelse, 1.0).toImage(), tegnet) << "and at the start after";
+        QFile::setPermissions(Bildelager_Mappe(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A link's target, the file outside the cache, is never written.
+        EXPECT_EQ(les(utenfor), utenfor_for) << "written through the link";
+        struct stat om {};
+        if (::lstat(QFile::encodeName(sti).constData(), &om) == 0 && std::string(t.hva) != "a folder that cannot be written") {
+            EXPECT_TRUE(S_ISREG(om.st_mode)) << "the name holds the picture drawn anew";
+        }
+    }
+}
+
+// A picture in use stays whole when its file is cut short or rewritten
+// under it by another start: drawing it afterwards neither crashes nor
+// shows anything but the picture read.
+TEST_F(Bildelager, Et_bilde_i_bruk_taler_at_filen_kuttes) {
+    const QImage rod = Tegn(Svg("red"), QSize(300, 200));
+    Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(300, 200), 1, Svg("red"), rod);
+    const std::optional<QImage> lest = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(300, 200), 1, Svg("red"));
+    ASSERT_TRUE(lest.has_value());
+    const QString sti = QDir(Bildelager_Mappe()).filePath(Filer().first());
+    ASSERT_EQ(::truncate(QFile::encodeName(sti).constData(), 0), 0);
+    EXPECT_EQ(*lest, rod);
+    QImage kopi(lest->size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter maler(&kopi);
+        maler.drawImage(0, 0, *lest);
+    }
+    EXPECT_EQ(kopi.pixelColor(150, 100), rod.pixelColor(150, 100));
 }
 
 TEST_F(Bildelager, Ressursbildet_er_det_samme_fra_tegning_og_fra_lageret) {

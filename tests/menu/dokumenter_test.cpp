@@ -177,18 +177,36 @@ TEST_F(Dokumenter, EnUendretVeiledningSkrivesPaNyttUnderSammeNavn) {
 }
 
 TEST_F(Dokumenter, EnEndretVeiledningBlirLiggendeOgDenNyeKopienSkrivesVedSiden) {
-    ASSERT_TRUE(QDir().mkpath(mappe_));
-    const QString gammel = QDir(mappe_).filePath(QStringLiteral("Varmluftballong_av_silkepapir.fodt"));
-    Skriv_Bytes(gammel.toStdString(), "lærerens egne notater");
+    // The teacher's edit may leave the copy as long as it was: only its
+    // content tells it from the program's own.
+    QByteArray samme_lengde = Les(Dokument_Ressurs(Dokument::Bygge));
+    const qsizetype midten = samme_lengde.indexOf("<text:p", samme_lengde.size() / 2);
+    ASSERT_GT(midten, 0);
+    samme_lengde[midten + 1] = 'T';  // one letter changed, the length kept
+    const struct {
+        const char* hva;
+        QByteArray endret;
+    } tilfeller[] = {
+        {"own notes", QByteArray("lærerens egne notater")},
+        {"same length, one letter changed", samme_lengde},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.hva);
+        QDir(mappe_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(mappe_));
+        const QString gammel = QDir(mappe_).filePath(QStringLiteral("Varmluftballong_av_silkepapir.fodt"));
+        Skriv_Bytes(gammel.toStdString(), t.endret.toStdString());
 
-    const QString ny = Skriv_Dokument(Dokument::Bygge);
-    EXPECT_EQ(QFileInfo(ny).fileName(), QStringLiteral("Varmluftballong_av_silkepapir-2.fodt"));
-    EXPECT_EQ(Les(ny), Les(Dokument_Ressurs(Dokument::Bygge)));
-    EXPECT_EQ(Les(gammel), QByteArray("lærerens egne notater"));
+        const QString ny = Skriv_Dokument(Dokument::Bygge);
+        EXPECT_EQ(QFileInfo(ny).fileName(), QStringLiteral("Varmluftballong_av_silkepapir-2.fodt"));
+        EXPECT_EQ(Les(ny), Les(Dokument_Ressurs(Dokument::Bygge)));
+        EXPECT_EQ(Les(gammel), t.endret);
 
-    // The next opening reuses the unchanged copy beside it, not a third name.
-    EXPECT_EQ(Skriv_Dokument(Dokument::Bygge), ny);
-    EXPECT_EQ(Innhold(mappe_).size(), 2);
+        // The next opening reuses the unchanged copy beside it, not a third name.
+        EXPECT_EQ(Skriv_Dokument(Dokument::Bygge), ny);
+        EXPECT_EQ(Les(gammel), t.endret);
+        EXPECT_EQ(Innhold(mappe_).size(), 2);
+    }
 }
 
 TEST_F(Dokumenter, EnLenkeVedVeiledningensNavnBlirIkkeFulgt) {

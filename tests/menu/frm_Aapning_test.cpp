@@ -1,5 +1,9 @@
 // The splash: the weather defaults, its place, and the hand-over to the main
 // menu after 2000 ms of the platform's clock.
+#include <QDeadlineTimer>
+
+#include <chrono>
+
 #include "menu/frm_Aapning.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "platform/plattform.h"
@@ -69,11 +73,13 @@ TEST_F(Aapning, HovedmenyenKommerEtterToSekunderOgAapningenForsvinner) {
     EXPECT_EQ(a.tmr_Pause->interval(), tp.Intervall_ms(2000));
     EXPECT_EQ(kontekst.Lastet<frm_Bakgr_Innles>(), nullptr);
 
-    // Wait on the platform's clock until the main menu is there (the limit
-    // only keeps a broken timer from hanging the test on a busy machine).
-    while (!kontekst.Lastet<frm_Bakgr_Innles>() && tp.Klokke() - start < 300) tp.Vent(0.05);
+    // Wait on the platform's clock until the main menu is there. The limit
+    // only keeps a broken timer from hanging the test; it is real time, as
+    // building the menu is real work, which a busy machine may make slow.
+    const QDeadlineTimer grense(std::chrono::minutes(2));
+    while (!kontekst.Lastet<frm_Bakgr_Innles>() && !grense.hasExpired()) tp.Vent(0.05);
     auto* meny = kontekst.Lastet<frm_Bakgr_Innles>();
-    ASSERT_NE(meny, nullptr) << "no main menu 300 s after the splash";
+    ASSERT_NE(meny, nullptr) << "no main menu two real minutes after the splash";
     EXPECT_GE(tp.Klokke() - start, 2.0);
     EXPECT_TRUE(meny->isVisible());
     EXPECT_EQ(kontekst.Lastet<frm_Aapning>(), nullptr) << "the splash is gone for good";

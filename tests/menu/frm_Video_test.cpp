@@ -30,6 +30,7 @@
 
 #include <unistd.h>
 
+#include "platform/programfil.h"
 #include "menu/frm_Video.h"
 #include "tests/support/testkontekst.h"
 #include "ui/ressursbilde.h"
@@ -604,6 +605,32 @@ TEST(QtMediekomponent, UtenFilmVedSidenAvProgrammetSierStripenFraIStedenforKnapp
     v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(kontekst.Lastet<frm_Video>(), nullptr);
+}
+
+// Without a film beside the program, the installed one in the data folder
+// is taken; without either, the place beside the program is named, so the
+// strip says the film is missing.
+TEST(Videofil, VedSidenAvProgrammetEllersDenInstallerte) {
+    const QString ved_siden = QCoreApplication::applicationDirPath() + QStringLiteral("/Ballongflyging.AVI");
+    ASSERT_FALSE(QFile::exists(ved_siden));
+    QTemporaryDir rot;
+    ASSERT_TRUE(rot.isValid());
+    struct Rot_Tilbake {
+        QString for_;
+        ~Rot_Tilbake() { Sett_Installasjonsrot(for_); }
+    } tilbake{QString()};
+    Sett_Installasjonsrot(rot.path());
+    EXPECT_EQ(Videofil(), ved_siden);
+
+    const QString installert = Installert(Installert_Mappe::Data) + QStringLiteral("/Ballongflyging.AVI");
+    ASSERT_TRUE(installert.startsWith(rot.path() + QLatin1Char('/')));
+    ASSERT_TRUE(QDir().mkpath(Installert(Installert_Mappe::Data)));
+    QFile film(installert);
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly));
+    film.close();
+    EXPECT_EQ(Videofil(), installert);
+    // (A film beside the program is not made here: other tests of this
+    // program, running at the same time, count on there being none.)
 }
 
 TEST(QtMediekomponent, EnFilSomIkkeErEnFilmGirEnNorskMeldingIStripen) {

@@ -13,6 +13,8 @@ namespace {
 
 const std::string Gyldig = "Oppgi en gyldig tallverdi";
 const std::string Meningsfylt = "Oppgi en en meningsfylt verdi for tid";
+const std::string Last_For_Tung =
+    "Lasten er for tung for denne værsituasjonen. Oppgi en ny last, eller velg været på nytt.";
 
 struct Forventet_Avvisning {
     std::string melding;
@@ -52,6 +54,7 @@ TEST(Planregler, Fase1) {
     const std::string lette = "For lav temperatur til å lette. Studer Løft-diagrammet";
     const std::string tretopp = "For lav temperatur til å gå klar av tretoppene ved 'take off'";
     const std::string brenne = "Du har visst tenkt å brenne opp ballongen";
+    const Forventet_Avvisning for_tung{Last_For_Tung, Meldingsikon::Utrop, Inndatafelt::txt_Masse};
 
     // At 5 °C and 80 kg the balloon just lifts at about 39.09 °C.
     const Fase1_Tilfelle tilfeller[] = {
@@ -91,6 +94,11 @@ TEST(Planregler, Fase1) {
         {"50", "30,5", 80, tid1("Vurder propanbeholdingen"), true},
         // The temperature is checked first.
         {"20", "", 80, tg1("Oppgi en aktuell tallverdi"), false},
+        // A load the weather cannot lift is named before anything typed is
+        // looked at, and leaves the plan's fields alone.
+        {"110", "3", 382.3f, for_tung, false},
+        {"108", "3", 405, for_tung, false},
+        {"", "", 405, for_tung, false},
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(std::string("temp '") + t.temp + "', tid '" + t.tid + "', last " +
@@ -245,6 +253,26 @@ TEST(Planregler, LagretLastIEtNyttVaer) {
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(std::to_string(t.last) + " at " + std::to_string(t.bakketemp));
         Sjekk_Avvisning(Sjekk_Lastverdi(t.last, t.bakketemp), t.avvist, t.tittel);
+    }
+}
+
+TEST(Planregler, LagretLastSomVaeretIkkeKanLofte) {
+    // Only a load too heavy for the weather is the stored load's fault; the
+    // lower limits are the load window's business (a plan with no load
+    // stored is judged on the balloon alone).
+    const Forventet_Avvisning for_tung{Last_For_Tung, Meldingsikon::Utrop, Inndatafelt::txt_Masse};
+    const struct {
+        float bakketemp, last;
+        bool avvist;
+    } tilfeller[] = {
+        {Bakketemp_Hoy, 382.2f, false}, {Bakketemp_Hoy, 382.3f, true}, {Bakketemp_Hoy, 405, true},
+        {Bakketemp_Lav, 410, false},    {Bakketemp_Lav, 410.5f, true}, {Bakketemp_Hoy, 0, false},
+        {Bakketemp_Hoy, 30, false},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(std::to_string(t.last) + " at " + std::to_string(t.bakketemp));
+        Sjekk_Avvisning(Sjekk_Lagret_Last(t.last, t.bakketemp),
+                        t.avvist ? std::optional(for_tung) : std::nullopt);
     }
 }
 

@@ -2,11 +2,12 @@
 // module and printing goes through its print module; a module that is
 // missing, is no loadable library or lacks its entry gives no player (the
 // strip then reports a missing media component) and a print that failed,
-// and things work again once the module is back. A module beside the
-// program is taken before the installed one.
+// and things work again once the module is back. A build tree loads only
+// the modules beside it, the installed program only the installed ones.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "platform/mediekontroll.h"
 #include "platform/mediespiller.h"
 #include "platform/moduler.h"
+#include "platform/programfil.h"
 #include "platform/qt_plattform.h"
 
 namespace svevelab {
@@ -70,11 +72,11 @@ TEST(Moduler, UtskriftsmodulenSkriverIkkeUtenSkriverEllerBilde) {
     EXPECT_EQ(Modulfil(Modul::Utskrift), QStringLiteral(SVEVELAB_UTSKRIFTSMODUL));
     ASSERT_NE(Modulinngang(Modul::Utskrift, "svevelab_skriv_ut"), nullptr);
     Qt_Plattform plattform;
-    EXPECT_FALSE(plattform.Skriv_Ut(QImage()));
+    EXPECT_EQ(plattform.Skriv_Ut(QImage()), Utskriftsutfall::Skriverfeil);
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "denne maskinen har en standardskriver";
     QImage bilde(40, 30, QImage::Format_RGB32);
     bilde.fill(Qt::white);
-    EXPECT_FALSE(plattform.Skriv_Ut(bilde));
+    EXPECT_EQ(plattform.Skriv_Ut(bilde), Utskriftsutfall::Skriverfeil) << "no printer is the printer's fault";
 }
 
 TEST(Moduler, UbrukeligModulGirIngenSpillerOgIngenUtskrift) {
@@ -110,7 +112,7 @@ TEST(Moduler, UbrukeligModulGirIngenSpillerOgIngenUtskrift) {
             EXPECT_EQ(Modulinngang(Modul::Utskrift, "svevelab_skriv_ut"), nullptr);
             QImage bilde(40, 30, QImage::Format_RGB32);
             bilde.fill(Qt::white);
-            EXPECT_FALSE(Qt_Plattform().Skriv_Ut(bilde));
+            EXPECT_EQ(Qt_Plattform().Skriv_Ut(bilde), Utskriftsutfall::Mangler_Utskriftsdel);
         }
     }
     // With the modules back, the strip opens again.
@@ -118,39 +120,61 @@ TEST(Moduler, UbrukeligModulGirIngenSpillerOgIngenUtskrift) {
     EXPECT_NE(Modulinngang(Modul::Utskrift, "svevelab_skriv_ut"), nullptr);
 }
 
-TEST(Moduler, UtenValgtFilLetesDetForstVedSidenAvProgrammet) {
+// Without a chosen file a copy of the program loads the module beside it
+// and nothing else, even when the installed folder holds one; only the
+// installed program loads the installed module.
+TEST(Moduler, EtByggetreLasterBareSineEgneModuler) {
     const struct {
         Modul modul;
         const char* bygget;
         const char* filnavn;
+        const char* inngang;
     } moduler[] = {
-        {Modul::Video, SVEVELAB_VIDEOMODUL, "svevelab-video.so"},
-        {Modul::Utskrift, SVEVELAB_UTSKRIFTSMODUL, "svevelab-utskrift.so"},
+        {Modul::Video, SVEVELAB_VIDEOMODUL, "svevelab-video.so", Videomodul_Inngang},
+        {Modul::Utskrift, SVEVELAB_UTSKRIFTSMODUL, "svevelab-utskrift.so", "svevelab_skriv_ut"},
     };
+    QTemporaryDir rot;
+    ASSERT_TRUE(rot.isValid());
+    struct Rot_Tilbake {
+        ~Rot_Tilbake() { Sett_Installasjonsrot(QString()); }
+    } tilbake;
+    Sett_Installasjonsrot(rot.path());
+    ASSERT_TRUE(QDir().mkpath(Installert(Installert_Mappe::Moduler)));
     for (const auto& m : moduler) {
         SCOPED_TRACE(m.filnavn);
         EXPECT_EQ(Modulfilnavn(m.modul), QString::fromLatin1(m.filnavn));
         // The build puts the module beside the program under that name.
         EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(m.bygget)).fileName(), QString::fromLatin1(m.filnavn));
+        const QString installert = Installert(Installert_Mappe::Moduler) + QLatin1Char('/') + m.filnavn;
+        ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(m.bygget), installert));
 
         Annen_Modulfil ingen(m.modul, QString());
         const QString ved_siden = QCoreApplication::applicationDirPath() + QLatin1Char('/') + m.filnavn;
-        // The test program has no module beside it: the installed one is
-        // taken if the machine has it, and otherwise the place beside the
-        // program is named (and found empty).
+        // The test program has no module beside it: that place is named, and
+        // found empty, though the installed folder has the module.
         ASSERT_FALSE(QFileInfo::exists(ved_siden));
-        const QString fil = Modulfil(m.modul);
-        EXPECT_TRUE(fil == ved_siden ||
-                    (QFileInfo::exists(fil) && fil.endsWith(QStringLiteral("/svevelab/") + m.filnavn)))
-            << fil.toStdString();
-
-        // A module put beside the program is taken before any other.
-        struct Fjernes_Etterpa {
-            QString fil;
-            ~Fjernes_Etterpa() { QFile::remove(fil); }
-        } lenke{ved_siden};
-        ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(m.bygget), ved_siden));
+        ASSERT_FALSE(Kjorer_Som_Installert());
         EXPECT_EQ(Modulfil(m.modul), ved_siden);
+        EXPECT_EQ(Modulinngang(m.modul, m.inngang), nullptr);
+
+        // A module put beside the program is taken.
+        {
+            struct Fjernes_Etterpa {
+                QString fil;
+                ~Fjernes_Etterpa() { QFile::remove(fil); }
+            } lenke{ved_siden};
+            ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(m.bygget), ved_siden));
+            EXPECT_EQ(Modulfil(m.modul), ved_siden);
+        }
+
+        // Run as the installed program (the installed program file is this
+        // one, through a link), the installed module is the one.
+        const QString program = Installert_Program();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+        ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), program));
+        EXPECT_TRUE(Kjorer_Som_Installert());
+        EXPECT_EQ(Modulfil(m.modul), installert);
+        QFile::remove(program);
     }
 }
 

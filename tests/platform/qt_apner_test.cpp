@@ -9,12 +9,14 @@
 #include <QFile>
 
 #include <csignal>
+#include <optional>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/qt_plattform.h"
+#include "platform/skjermoverforing.h"
 #include "tests/support/midlertidig_mappe.h"
 #include "tests/support/miljovariabel.h"
 
@@ -83,6 +85,34 @@ TEST_F(QtApner, FarApnerenEnRelativStiBlirDenGjortAbsolutt) {
     EXPECT_TRUE(plattform_.Apne_Dokument(QStringLiteral("Oppgaver_mellomtrinnet.fodt")));
     QDir::setCurrent(QFile::decodeName(hjemme));
     EXPECT_EQ(Fikk(), dokument_);
+}
+
+// The word processor the opener starts gets the user's environment: not
+// the display setting this program chose for itself, but one the user made.
+TEST_F(QtApner, ApnerenFarBrukerensMiljo) {
+    Lag_Apner("printf '%s' \"${QT_XCB_NO_MITSHM-ikke satt}|$SVEVELAB_PROVE\" > \"${0%/*}/miljo\"");
+    const Egen_Sti sti(apnerdir_ + ":/usr/bin:/bin");
+    const test::Miljovariabel_Vakt egen("SVEVELAB_PROVE", "brukerens");
+    plattform_.Sett_Apnefrist(30);
+    const struct {
+        const char* hva;
+        std::optional<QByteArray> brukerens;
+        std::string sett;
+    } tilfeller[] = {
+        {"not set by the user", std::nullopt, "ikke satt|brukerens"},
+        {"set by the user", QByteArray("1"), "1|brukerens"},
+        {"set by the user to 0", QByteArray("0"), "0|brukerens"},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.hva);
+        const test::Miljovariabel_Vakt vakt("QT_XCB_NO_MITSHM");
+        if (t.brukerens) qputenv("QT_XCB_NO_MITSHM", *t.brukerens);
+        else qunsetenv("QT_XCB_NO_MITSHM");
+        Velg_Skjermoverforing();
+        ASSERT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) << "the program's own choice";
+        EXPECT_TRUE(plattform_.Apne_Dokument(QString::fromStdString(dokument_)));
+        EXPECT_EQ(Les_Bytes(apnerdir_ + "/miljo"), t.sett);
+    }
 }
 
 TEST_F(QtApner, UtenApnerPaStienMislykkes) {

@@ -269,10 +269,10 @@ TEST(QtUtskrift, UtenSkriverMislykkes) {
     Qt_Plattform plattform;
     QImage bilde(40, 30, QImage::Format_RGB32);
     bilde.fill(Qt::white);
-    EXPECT_FALSE(plattform.Skriv_Ut(QImage()));
+    EXPECT_EQ(plattform.Skriv_Ut(QImage()), Utskriftsutfall::Skriverfeil);
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "denne maskinen har en standardskriver";
-    EXPECT_FALSE(plattform.Skriv_Ut(bilde));
+    EXPECT_EQ(plattform.Skriv_Ut(bilde), Utskriftsutfall::Skriverfeil);
 }
 
 TEST(QtDokument, ManglendeFilMislykkes) {

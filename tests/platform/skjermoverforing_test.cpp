@@ -22,7 +22,7 @@ TEST(Skjermoverforing, SenderIForespoerselenUtenAaOverstyreEtValgSomAlleredeErGj
         QByteArray etter;
     };
     const Tilfelle tilfeller[] = {
-        {"not set", std::nullopt, "1"},
+        {"not set", std::nullopt, "svevelab"},
         {"set to 1", QByteArray("1"), "1"},
         // Qt reads any value as "no shared memory"; a value of the user's
         // own is still the user's and is kept as written.
@@ -45,6 +45,13 @@ TEST(Skjermoverforing, SenderIForespoerselenUtenAaOverstyreEtValgSomAlleredeErGj
         // nothing more.
         Velg_Skjermoverforing();
         EXPECT_EQ(qgetenv(Variabel), t.etter);
+
+        // The programs it starts get what the user had: nothing, or the
+        // user's own value.
+        const QProcessEnvironment barnets = Brukerens_Miljo();
+        EXPECT_EQ(barnets.contains(QString::fromLatin1(Variabel)), t.satt.has_value());
+        if (t.satt) EXPECT_EQ(barnets.value(QString::fromLatin1(Variabel)).toUtf8(), *t.satt);
+        EXPECT_EQ(barnets.value(QStringLiteral("PATH")), QString::fromLocal8Bit(qgetenv("PATH")));
     }
 }
 

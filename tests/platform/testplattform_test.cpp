@@ -228,10 +228,12 @@ TEST(Testplattform, UtskriftDokumentOgAvslutt) {
     Testplattform& p = testplattform();
     QImage bilde(10, 10, QImage::Format_RGB32);
     bilde.fill(Qt::red);
-    EXPECT_TRUE(p.Skriv_Ut(bilde));
+    EXPECT_EQ(p.Skriv_Ut(bilde), Utskriftsutfall::Skrevet);
     p.Sett_Utskrift_Lykkes(false);
-    EXPECT_FALSE(p.Skriv_Ut(bilde));
-    ASSERT_EQ(p.Utskrifter().size(), 2u);
+    EXPECT_EQ(p.Skriv_Ut(bilde), Utskriftsutfall::Skriverfeil);
+    p.Sett_Utskriftsutfall(Utskriftsutfall::Mangler_Utskriftsdel);
+    EXPECT_EQ(p.Skriv_Ut(bilde), Utskriftsutfall::Mangler_Utskriftsdel);
+    ASSERT_EQ(p.Utskrifter().size(), 3u);
     EXPECT_EQ(p.Utskrifter()[0], bilde);
 
     EXPECT_TRUE(p.Apne_Dokument("Oppgaver_Ungdomstrinn.odt"));

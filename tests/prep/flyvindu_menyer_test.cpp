@@ -10,12 +10,17 @@
 #include "menu/programkobling.h"
 #include "prep/frm_LesMasse.h"
 #include "prep/frm_Vaer_Valg.h"
+#include "physics/planregler.h"
 #include "score/poeng.h"
 #include "text/profilfil.h"
 #include "tests/menu/programfixtur.h"
 
 namespace svevelab {
 namespace {
+
+QString Last_For_Tung() {
+    return QStringLiteral("Lasten er for tung for denne værsituasjonen. Oppgi en ny last, eller velg været på nytt.");
+}
 
 class Flyvindusmenyer : public Programfixtur {
 protected:
@@ -138,9 +143,92 @@ TEST_F(Flyvindusmenyer, NyttVaerProverDenLagredeLastenPaNytt) {
             EXPECT_TRUE(last->isVisible());
             EXPECT_TRUE(last->txt_Masse->text().isEmpty());
             EXPECT_EQ(last->focusWidget(), last->txt_Masse);
+            // The refused load is not left behind: neither Avbryt nor Esc
+            // puts the window away while the weather refuses it.
+            Klikk(last->cmd_Avbryt);
+            QTest::keyClick(last->txt_Masse, Qt::Key_Escape);
+            EXPECT_TRUE(last->isVisible());
+            ASSERT_EQ(tp.Meldinger().size(), meldinger_for + 3);
+            EXPECT_EQ(tp.Meldinger().back().tekst, Last_For_Tung());
             last->hide();
         }
         kontekst.Lastet<frm_Diagram>()->hide();
+    }
+}
+
+TEST_F(Flyvindusmenyer, AvvistLastHindrerPlanenTilNyLastEllerGammeltVaer) {
+    struct Tilfelle {
+        const char* navn;
+        bool ny_last;  // else the weather is changed back to -10 °C
+    };
+    const Tilfelle tilfeller[] = {{"a new load", true}, {"the old weather", false}};
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        data.Bakketemp = Bakketemp_Hoy;
+        data.Last = 80;
+        // The weather: -10 °C.
+        anim->mnu_Endre_Vaer->trigger();
+        auto* vaer = kontekst.Lastet<frm_Vaer_Valg>();
+        ASSERT_NE(vaer, nullptr);
+        Klikk(vaer->opt_Lav_temp);
+        Klikk(vaer->cmd_OK);
+        kontekst.Lastet<frm_Diagram>()->hide();
+        // The load: 405 kg, which -10 °C lifts.
+        anim->mnu_Last->trigger();
+        auto* last = kontekst.Lastet<frm_LesMasse>();
+        ASSERT_NE(last, nullptr);
+        Skriv(last->txt_Masse, QStringLiteral("405"));
+        tp.Svar_Melding(Meldingssvar::OK);
+        Klikk(last->cmd_OK);
+        ASSERT_EQ(data.Last, 405);
+        ASSERT_FALSE(last->isVisible());
+        // The weather again: 5 °C, which does not.
+        const std::size_t for_vaer = tp.Meldinger().size();
+        anim->mnu_Endre_Vaer->trigger();
+        Klikk(vaer->opt_Hoy_Temp);
+        Klikk(vaer->cmd_OK);
+        kontekst.Lastet<frm_Diagram>()->hide();
+        ASSERT_EQ(tp.Meldinger().size(), for_vaer + 1);
+        EXPECT_EQ(tp.Meldinger().back().tekst, QStringLiteral("Studer Løft-diagrammet bedre"));
+        // Avbryt leaves the window up and says why.
+        Klikk(last->cmd_Avbryt);
+        EXPECT_TRUE(last->isVisible());
+        EXPECT_EQ(tp.Meldinger().back().tekst, Last_For_Tung());
+
+        // The plan, even at the hottest allowed temperature, is refused with
+        // the load named, and the load window comes forward.
+        last->hide();
+        Skriv(anim->txt_Tg1, QStringLiteral("110"));
+        Skriv(anim->txt_Tid1, QStringLiteral("3"));
+        const std::size_t for_plan = tp.Meldinger().size();
+        Klikk(anim->cmd_OK1);
+        ASSERT_EQ(tp.Meldinger().size(), for_plan + 1);
+        const auto& boks = tp.Meldinger().back();
+        EXPECT_EQ(boks.tekst, Last_For_Tung());
+        EXPECT_EQ(boks.tittel, QStringLiteral("Ballongferd"));
+        EXPECT_FALSE(data.Flytur_Pagar);
+        EXPECT_FALSE(data.Plan_Godkjent);
+        EXPECT_EQ(anim->txt_Tg1->text(), QStringLiteral("110")) << "the pupil's plan is not the fault";
+        EXPECT_TRUE(last->isVisible());
+
+        if (t.ny_last) {
+            // A new load the weather lifts, even if its confirmation is
+            // cancelled, frees the window.
+            Skriv(last->txt_Masse, QStringLiteral("300"));
+            tp.Svar_Melding(Meldingssvar::Avbryt);
+            Klikk(last->cmd_OK);
+            EXPECT_EQ(data.Last, 300);
+            EXPECT_TRUE(last->isVisible());
+            Klikk(last->cmd_Avbryt);
+        } else {
+            anim->mnu_Endre_Vaer->trigger();
+            Klikk(vaer->opt_Lav_temp);
+            Klikk(vaer->cmd_OK);
+            kontekst.Lastet<frm_Diagram>()->hide();
+            EXPECT_EQ(data.Last, 405);
+        }
+        EXPECT_FALSE(last->isVisible());
+        EXPECT_FALSE(Sjekk_Lagret_Last(data.Last, data.Bakketemp).has_value());
     }
 }
 

@@ -252,5 +252,19 @@ TEST_F(Sertifikat, Skriverfeil_gir_melding_og_sertifikatet_blir_staende) {
     EXPECT_TRUE(d.Command2->isVisible());
 }
 
+// A printing module that is missing is told as what it is, not as the
+// printer's fault.
+TEST_F(Sertifikat, Manglende_utskriftsdel_sies_som_det_er) {
+    testplattform().Sett_Utskriftsutfall(Utskriftsutfall::Mangler_Utskriftsdel);
+    frm_Diplom& d = Vis();
+    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    ASSERT_EQ(testplattform().Meldinger().size(), 1u);
+    const auto& boks = testplattform().Meldinger()[0];
+    EXPECT_EQ(boks.tekst, QStringLiteral("Kan ikke skrive ut: programdelen for utskrift mangler eller er skadet. "
+                                         "Programmet må installeres på nytt."));
+    EXPECT_EQ(boks.ikon, Meldingsikon::Utrop);
+    EXPECT_TRUE(d.isVisible());
+}
+
 }  // namespace
 }  // namespace svevelab

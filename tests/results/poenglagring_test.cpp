@@ -83,7 +83,9 @@ TEST_F(Poenglagring, UkjentVaerStartesIkkeHjelperenFor) {
 TEST_F(Poenglagring, EnHjelperSomHengerStoppesVedFristenMensVinduetLever) {
     const std::string pidfil = mappe.Fil("pid");
     const QString hjelper = Hjelper("echo $$ > '" + pidfil + "'; exec sleep 60");
-    // The deadline is real time: the helper is a real process.
+    // The deadline is real time, whatever pace the program's clock keeps:
+    // the helper is a real process.
+    testplattform().Sett_Tidsfaktor(0.001);
     constexpr double Frist = 0.5;
     bool vinduet_levde = false;
     QTimer::singleShot(50, [&] { vinduet_levde = true; });
@@ -114,6 +116,36 @@ TEST(Poenglagring_Melding, EleverFaarViteAtResultatetIkkeBleLagret) {
         EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
         EXPECT_EQ(boks.ikon, Meldingsikon::Utrop);
         EXPECT_EQ(boks.tittel, QStringLiteral("Svevelab"));
+    }
+}
+
+// Only the installed program with its helper in place shares the machine's
+// board: either alone is not enough (a build tree on a machine with the
+// package, or an installed program whose helper was removed).
+TEST(Poenglagring_Tavle, BareDetInstallerteProgrammetMedHjelperenDelerTavla) {
+    test::Midlertidig_Mappe mappe;
+    const QString program = QString::fromStdString(mappe.Fil("svevelab"));
+    const QString hjelper = QString::fromStdString(mappe.Fil("svevelab-poengtavle"));
+    const QString ikke_kjorbar = QString::fromStdString(mappe.Fil("ikke-kjorbar"));
+    test::Skriv_Bytes(hjelper.toStdString(), "#!/bin/sh\n");
+    ::chmod(hjelper.toStdString().c_str(), 0755);
+    test::Skriv_Bytes(ikke_kjorbar.toStdString(), "#!/bin/sh\n");
+    ::chmod(ikke_kjorbar.toStdString().c_str(), 0644);
+    const QString annet = QString::fromStdString(mappe.Fil("bygg/svevelab"));
+    const struct {
+        QString kjorende, hjelper;
+        bool delt;
+    } tilfeller[] = {
+        {program, hjelper, true},
+        {annet, hjelper, false},
+        {program, QString::fromStdString(mappe.Fil("mangler")), false},
+        {program, ikke_kjorbar, false},
+        {annet, QString::fromStdString(mappe.Fil("mangler")), false},
+        {QString(), hjelper, false},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE((t.kjorende + " / " + t.hjelper).toStdString());
+        EXPECT_EQ(Kjorer_Installert(t.kjorende, program, t.hjelper), t.delt);
     }
 }
 

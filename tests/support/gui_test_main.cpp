@@ -12,6 +12,7 @@
 #include "platform/mediemotor.h"
 #include "platform/moduler.h"
 #include "platform/plattform.h"
+#include "platform/programfil.h"
 #include "platform/skjermoverforing.h"
 #include "platform/skrift.h"
 #include "tests/support/test_plattform.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     // run's own, never to the user's.
     QTemporaryDir cache;
     if (cache.isValid()) qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    // The installed places are an empty folder of the run's own: the suite
+    // answers the same whether this machine has the package or not. Tests
+    // of the installed case put what they need there.
+    QTemporaryDir installert;
+    svevelab::Sett_Installasjonsrot(installert.isValid() ? installert.path() : QStringLiteral("/nonexistent"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     svevelab::Installer_Skrifter();

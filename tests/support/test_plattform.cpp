@@ -105,9 +105,9 @@ QStringList Testplattform::Skriftfamilier() {
     return skriftfamilier_ ? *skriftfamilier_ : QFontDatabase::families();
 }
 
-bool Testplattform::Skriv_Ut(const QImage& bilde) {
+Utskriftsutfall Testplattform::Skriv_Ut(const QImage& bilde) {
     utskrifter_.push_back(bilde);
-    return utskrift_lykkes_;
+    return utskriftsutfall_;
 }
 
 bool Testplattform::Apne_Dokument(const QString& filsti) {

@@ -56,7 +56,10 @@ public:
     void Sett_Desimaltegn(const QString& tegn) { desimaltegn_ = tegn; }
     void Sett_Skriftfamilier(const QStringList& familier) { skriftfamilier_ = familier; }
     void Sett_Dato(const QString& dato) { dato_ = dato; }
-    void Sett_Utskrift_Lykkes(bool lykkes) { utskrift_lykkes_ = lykkes; }
+    void Sett_Utskrift_Lykkes(bool lykkes) {
+        utskriftsutfall_ = lykkes ? Utskriftsutfall::Skrevet : Utskriftsutfall::Skriverfeil;
+    }
+    void Sett_Utskriftsutfall(Utskriftsutfall utfall) { utskriftsutfall_ = utfall; }
     void Sett_Dokument_Apnes(bool apnes) { dokument_apnes_ = apnes; }
     // Called at the start of every Vent with its length in program seconds,
     // before any time passes: a test sees what is shown at each wait.
@@ -99,7 +102,7 @@ public:
     QString Desimaltegn() override { return desimaltegn_; }
     QStringList Skriftfamilier() override;
     QRect Skjerm() override { return QRect(0, 0, 1024, 768); }
-    bool Skriv_Ut(const QImage& bilde) override;
+    Utskriftsutfall Skriv_Ut(const QImage& bilde) override;
     bool Apne_Dokument(const QString& filsti) override;
     void Avslutt_Program() override { ++avslutt_; }
 
@@ -125,7 +128,7 @@ private:
     QString desimaltegn_ = QStringLiteral(",");
     std::optional<QStringList> skriftfamilier_;
     QString dato_ = QStringLiteral("12.12.2026");
-    bool utskrift_lykkes_ = true;
+    Utskriftsutfall utskriftsutfall_ = Utskriftsutfall::Skrevet;
     bool dokument_apnes_ = true;
     int modal_frist_ms_ = 5000;
 };

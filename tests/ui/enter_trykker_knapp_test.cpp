@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +83,49 @@ TEST(Enter_Trykker_Knapp, I_en_dialog_trykkes_knappen_med_fokus_ikke_standardkna
     QTest::keyClick(avbryt, Qt::Key_Return);
     EXPECT_EQ(avbryt_trykk, 1) << "once, not again by the dialog";
     EXPECT_EQ(ok_trykk, 0);
+}
+
+// Holding Enter down: the key repeats (a release and a press, both marked
+// as repeats, again and again) until it is let go. The button is pressed
+// once, and a dialog's default button not at all.
+TEST(Enter_Trykker_Knapp, Holdt_nede_trykkes_knappen_en_gang) {
+    Flytur_Data data;
+    Programkontekst kontekst(data);
+    const auto send = [](QWidget* til, QEvent::Type type, bool gjentatt) {
+        QKeyEvent tast(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), gjentatt);
+        QApplication::sendEvent(til, &tast);
+    };
+    for (const bool i_dialog : {false, true}) {
+        SCOPED_TRACE(i_dialog ? "dialog" : "main window");
+        std::unique_ptr<QWidget> vindu = i_dialog ? std::unique_ptr<QWidget>(new QDialog)
+                                                  : std::unique_ptr<QWidget>(new QMainWindow);
+        auto* standard = new QPushButton(QStringLiteral("OK"), vindu.get());
+        standard->setDefault(true);
+        auto* knapp = new QPushButton(QStringLiteral("Avbryt"), vindu.get());
+        knapp->move(0, 40);
+        auto* felt = new QLineEdit(vindu.get());
+        felt->move(0, 80);
+        int trykk = 0, standard_trykk = 0;
+        QObject::connect(knapp, &QPushButton::clicked, [&] { ++trykk; });
+        QObject::connect(standard, &QPushButton::clicked, [&] { ++standard_trykk; });
+        vindu->show();
+        knapp->setFocus();
+        send(knapp, QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) {
+            send(knapp, QEvent::KeyRelease, true);
+            send(knapp, QEvent::KeyPress, true);
+        }
+        send(knapp, QEvent::KeyRelease, false);
+        EXPECT_EQ(trykk, 1);
+        EXPECT_EQ(standard_trykk, 0);
+
+        // Held in a field, the dialog's default button is pressed once.
+        felt->setFocus();
+        send(felt, QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) send(felt, QEvent::KeyPress, true);
+        send(felt, QEvent::KeyRelease, false);
+        EXPECT_EQ(standard_trykk, i_dialog ? 1 : 0);
+    }
 }
 
 TEST(Enter_Trykker_Knapp, Ikke_en_avslatt_knapp_og_bare_mens_konteksten_lever) {

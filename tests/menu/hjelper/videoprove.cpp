@@ -7,6 +7,7 @@
 // process, and because a backend Qt cannot load ends the process.
 //
 //   videoprove PLUGINMAPPE [VIDEOMODUL]
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 
+#include "platform/programfil.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     Velg_Mediemotor();
     Sett_Modulfil(Modul::Video, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SVEVELAB_VIDEOMODUL));
     Sett_Modulfil(Modul::Utskrift, QStringLiteral(SVEVELAB_UTSKRIFTSMODUL));
+    // No installed film or module, whatever this machine has.
+    QTemporaryDir installert;
+    Sett_Installasjonsrot(installert.isValid() ? installert.path() : QStringLiteral("/nonexistent"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
     Installer_Skrifter();
