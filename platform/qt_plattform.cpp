@@ -173,12 +173,14 @@ int Qt_Plattform::Intervall_ms(int program_ms) {
     return program_ms;
 }
 
+// Dates and decimals are Norwegian whatever the machine's locale, and the
+// same in both written standards: the score file keeps them as written.
 QString Qt_Plattform::Dagens_Dato() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString Qt_Plattform::Desimaltegn() {
-    return QLocale::system().decimalPoint();
+    return QStringLiteral(",");
 }
 
 QStringList Qt_Plattform::Skriftfamilier() {

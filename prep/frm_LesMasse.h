@@ -44,9 +44,11 @@ public:
     void Avvis_Lagret_Last(const Avvisning& avvisning);
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void reject() override;  // Esc is "Avbryt"
 
 private:
+    void Sett_Tekster();
     void Tom_Felt();
     void Vis_Avvisning(const Avvisning& avvisning);
 };

@@ -1,5 +1,6 @@
 #include "results/poenglagring.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 
@@ -48,12 +49,14 @@ void Meld_Lagringsutfall(Lagringsutfall utfall) {
     switch (utfall) {
         case Lagringsutfall::Lagret: return;
         case Lagringsutfall::Opptatt:
-            tekst = QStringLiteral("Resultatet ditt kunne ikke lagres nå, fordi den felles resultatlista "
-                                   "er i bruk av et annet program. Poengsummen din står på diplomet.");
+            tekst = QCoreApplication::translate("Poenglagring",
+                                                "Resultatet ditt kunne ikke lagres nå, fordi den felles resultatlista "
+                                                "er i bruk av et annet program. Poengsummen din står på diplomet.");
             break;
         case Lagringsutfall::Avvist:
-            tekst = QStringLiteral("Resultatet ditt kunne ikke lagres i den felles resultatlista. "
-                                   "Poengsummen din står på diplomet.");
+            tekst = QCoreApplication::translate("Poenglagring",
+                                                "Resultatet ditt kunne ikke lagres i den felles resultatlista. "
+                                                "Poengsummen din står på diplomet.");
             break;
     }
     plattform().Melding(tekst, Meldingsknapper::OK, Meldingsikon::Utrop);

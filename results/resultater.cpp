@@ -12,6 +12,7 @@
 #include "platform/plattform.h"
 #include "score/poengtavle.h"
 #include "score/resultatliste.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
@@ -41,7 +42,7 @@ QString Resultatliste_I_Kolonner(const QString& liste) {
     const QString linjeskift = QStringLiteral("\r\n");
     const QString skille = QStringLiteral("    ");  // between score and pilot
     QStringList linjer = liste.split(linjeskift);
-    const qsizetype forste = linjer.indexOf(QStringLiteral("De beste:")) + 1;
+    const qsizetype forste = linjer.indexOf(Kjernetekst("Resultatliste", "De beste:")) + 1;
     if (forste <= 0) return liste;
 
     qsizetype bredest = 0;
@@ -64,20 +65,23 @@ void Vis_Resultatliste(const Flytur_Data& data) {
     if (felles) {
         // Read while no store is under way; a store takes milliseconds.
         const Tavle_Leselaas laas(SVEVELAB_INSTALLERT_TAVLE, 0.5);
-        liste = Lag_Resultatliste(Felles_Poengfil_Sti(), data);
+        liste = Lag_Resultatliste(Felles_Poengfil_Sti(), data, Qt_Oversetter());
     } else {
-        liste = Lag_Resultatliste(Egen_Poengfil_Sti(), data);
+        liste = Lag_Resultatliste(Egen_Poengfil_Sti(), data, Qt_Oversetter());
     }
     const QString hvilken = felles
-                                ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
-                                : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
+                                ? QCoreApplication::translate("Resultater", "\r\nResultatlista er felles for alle brukere på denne maskinen.")
+                                : QCoreApplication::translate("Resultater", "\r\nResultatlista er bare din (den ligger i din egen mappe).");
     // Fixed pitch: the names start in one column whatever the scores' widths.
     plattform().Melding(Resultatliste_I_Kolonner(QString::fromStdString(liste)) + hvilken, Meldingsknapper::OK,
-                        Meldingsikon::Ingen, QStringLiteral("Tidligere resultater"), Meldingsskrift::Fast);
+                        Meldingsikon::Ingen, QCoreApplication::translate("Resultater", "Tidligere resultater"),
+                        Meldingsskrift::Fast);
 }
 
 std::string Lagringsfeil_Melding(const Lagringsresultat& resultat) {
-    return "Resultatet ditt ble ikke lagret på resultatlisten: " + Lagringsfeil_Grunn(resultat) + ".";
+    return QCoreApplication::translate("Resultater", "Resultatet ditt ble ikke lagret på resultatlisten: %1.")
+        .arg(Kjernetekst("Lagring", Lagringsfeil_Grunn(resultat)))
+        .toStdString();
 }
 
 void Vis_Lagringsfeil(const Lagringsresultat& resultat) {
