@@ -20,13 +20,13 @@
 namespace svevelab {
 namespace {
 
-// The catalogues of these folders, compiled for the tests.
+// The Nynorsk catalogues of these folders, as the program has them built in.
 class Nynorsk {
 public:
     Nynorsk() {
         for (const char* navn : {"flight_nn", "prep_nn", "results_nn", "diagrams_nn", "kjerne_nn"}) {
             auto oversetter = std::make_unique<QTranslator>();
-            lastet_ = oversetter->load(QString::fromLatin1(navn), QStringLiteral(SVEVELAB_TEST_KATALOGER)) && lastet_;
+            lastet_ = oversetter->load(QString::fromLatin1(navn), QStringLiteral(":/i18n")) && lastet_;
             QCoreApplication::installTranslator(oversetter.get());
             oversettere_.push_back(std::move(oversetter));
         }
@@ -43,9 +43,9 @@ private:
     std::vector<std::unique_ptr<QTranslator>> oversettere_;
 };
 
-class Malform : public Flytur {};
+class Malformvinduer : public Flytur {};
 
-TEST_F(Malform, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
+TEST_F(Malformvinduer, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
     Apne();
     frm_LesMasse& last = kontekst->Hent<frm_LesMasse>();
     frm_Vaer_Valg& vaer = kontekst->Hent<frm_Vaer_Valg>();
@@ -92,7 +92,7 @@ TEST_F(Malform, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
     EXPECT_EQ(diagram.img_Vis->pixmap().toImage(), diagram_bokmal.toImage());
 }
 
-TEST_F(Malform, Avvist_plan_meldes_paa_nynorsk) {
+TEST_F(Malformvinduer, Avvist_plan_meldes_paa_nynorsk) {
     Apne();
     Nynorsk nn;
     ASSERT_TRUE(nn.Lastet());
@@ -101,7 +101,7 @@ TEST_F(Malform, Avvist_plan_meldes_paa_nynorsk) {
     EXPECT_EQ(testplattform().Meldinger().back().tekst, QStringLiteral("Urimeleg kort tid"));
 }
 
-TEST_F(Malform, Loggen_navngir_utfallet_i_maalformen_ogsaa_for_eldre_linjer) {
+TEST_F(Malformvinduer, Loggen_navngir_utfallet_i_maalformen_ogsaa_for_eldre_linjer) {
     // On the shore: "Fjære" in Bokmål, "Fjøre" in Nynorsk.
     Fly({Bakketemp_Hoy, Vindprofil_Okende, "60", "3", "40", "5"});
     Rydd();
@@ -116,7 +116,7 @@ TEST_F(Malform, Loggen_navngir_utfallet_i_maalformen_ogsaa_for_eldre_linjer) {
     EXPECT_TRUE(logg.txt_Resultat->toPlainText().contains(QStringLiteral("Fjære")));
 }
 
-TEST_F(Malform, Poengfilen_er_lik_byte_for_byte_i_begge_maalformer) {
+TEST_F(Malformvinduer, Poengfilen_er_lik_byte_for_byte_i_begge_maalformer) {
     const Plan til_maalet = {Bakketemp_Hoy, Vindprofil_Jevn, "50", "3", "35", "5"};
     Fly(til_maalet);
     Rydd();
