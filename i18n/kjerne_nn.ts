@@ -205,7 +205,7 @@ Dette var ille...</translation>
     </message>
     <message>
         <source>ukjent valg %1</source>
-        <translation>ukjent val %1</translation>
+        <translation>ukjend val %1</translation>
     </message>
     <message>
         <source>%1 mangler verdi</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Kryss av etter hvert som punktene sjekkes !</source>
-        <translation>Kryss av etter kvart som punkta vert sjekka !</translation>
+        <translation>Kryss av etter kvart som du sjekkar punkta !</translation>
     </message>
     <message>
         <source>OK</source>

@@ -18,7 +18,7 @@
         <source><byte value="xd"/>
 Resultatlista er felles for alle brukere på denne maskinen.</source>
         <translation><byte value="xd"/>
-Resultatlista er felles for alle brukarane på denne maskina.</translation>
+Resultatlista er felles for alle brukarane på denne maskinen.</translation>
     </message>
     <message>
         <source><byte value="xd"/>

@@ -325,7 +325,7 @@ TEST(Svevelab_Bane, SkriverMeldingeneIBrukerensMalform) {
         {"avvist_tid", Plan("5", "2", "80", "50:0,1"), 2, "Urimelig kort tid", "Urimeleg kort tid"},
         {"avvist_last", Plan("5", "2", "30", "50:3"), 2, "Uforsvarlig å sende opp mindreårige alleine!",
          "Uforsvarleg å sende opp mindreårige åleine!"},
-        {"ukjent_valg", {"--fart", "3"}, 1, "svevelab-bane: ukjent valg --fart", "svevelab-bane: ukjent val --fart"},
+        {"ukjent_valg", {"--fart", "3"}, 1, "svevelab-bane: ukjent valg --fart", "svevelab-bane: ukjend val --fart"},
         {"mangler", {"--vind", "2"}, 1, "--bakketemp mangler", "--bakketemp manglar"},
     };
     for (const Tilfelle& t : tilfeller) {
