@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,13 +46,41 @@ private:
 
 class Malformvinduer : public Flytur {};
 
+// Counts every lookup of a text and answers none, so the Bokmål stands.
+class Telleoversetter : public QTranslator {
+public:
+    QString translate(const char*, const char*, const char*, int) const override {
+        ++oppslag;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable int oppslag = 0;
+};
+
+// Runs a function as each timer event reaches the object, before its
+// handlers.
+class Ved_Timer : public QObject {
+public:
+    explicit Ved_Timer(std::function<void()> gjor) : gjor_(std::move(gjor)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* hendelse) override {
+        if (hendelse->type() == QEvent::Timer) gjor_();
+        return false;
+    }
+
+private:
+    std::function<void()> gjor_;
+};
+
 TEST_F(Malformvinduer, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
     Apne();
     frm_LesMasse& last = kontekst->Hent<frm_LesMasse>();
     frm_Vaer_Valg& vaer = kontekst->Hent<frm_Vaer_Valg>();
     frm_grid& logg = kontekst->Hent<frm_grid>();
     frm_Diagram& diagram = kontekst->Hent<frm_Diagram>();
-    Vis_Diagram_Fra_Meny(*kontekst, Diagramvalg::Loft, *vindu);
+    // The temperature diagram: its height axis reads "Høyde (km)" / "Høgd (km)".
+    Vis_Diagram_Fra_Meny(*kontekst, Diagramvalg::Temperatur, *vindu);
     const QPixmap diagram_bokmal = diagram.img_Vis->pixmap();
 
     // One text of each window, read as the pupil sees it.
@@ -71,7 +100,7 @@ TEST_F(Malformvinduer, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
         {"værvalget", [&] { return vaer.windowTitle(); }, "Valg av værsituasjon", "Val av vêrsituasjon"},
         {"værvalgets tips", [&] { return vaer.grp_Knapp2->toolTip(); }, "Hvordan vinden varierer med høyden - 2",
          "Korleis vinden varierer med høgda - 2"},
-        {"diagrammet", [&] { return diagram.windowTitle(); }, "Løft-diagram", "Løft-diagram"},
+        {"diagrammet", [&] { return diagram.windowTitle(); }, "Temperatur-diagram", "Temperatur-diagram"},
         {"loggen", [&] { return logg.cmd_Lukk->text(); }, "Lukk", "Lukk"},
     };
     auto sjekk = [&](bool nynorsk) {
@@ -90,6 +119,44 @@ TEST_F(Malformvinduer, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
     }
     sjekk(false);
     EXPECT_EQ(diagram.img_Vis->pixmap().toImage(), diagram_bokmal.toImage());
+}
+
+TEST_F(Malformvinduer, Avspillingens_tikk_slaar_ikke_opp_tekster) {
+    // The texts are set when the written standard changes, never per tick:
+    // only the tick that ends the flight (the log line, the outcome) may
+    // look texts up.
+    const Plan plan = {Bakketemp_Hoy, Vindprofil_Jevn, "50", "3", "35", "5"};
+    data.Bakketemp = plan.bakketemp;
+    data.Vindprofil = plan.vindprofil;
+    Apne_Som_Fra_Last();
+    Telleoversetter teller;
+    QCoreApplication::installTranslator(&teller);
+    struct Tikkoppslag {
+        int fase;
+        int oppslag;
+        bool slutt;
+    };
+    std::vector<Tikkoppslag> per_tikk;
+    int for_tikket = 0;
+    auto* start = new Ved_Timer([&] { for_tikket = teller.oppslag; });
+    start->setParent(vindu->tmr_Main);
+    vindu->tmr_Main->installEventFilter(start);
+    QObject::connect(vindu->tmr_Main, &QTimer::timeout, vindu, [&] {
+        per_tikk.push_back({vindu->Fase, teller.oppslag - for_tikket, vindu->cmd_nyttForsok->isVisible()});
+    });
+
+    Fly(plan);
+    QCoreApplication::removeTranslator(&teller);
+
+    ASSERT_FALSE(per_tikk.empty());
+    ASSERT_TRUE(per_tikk.back().slutt);
+    EXPECT_EQ(per_tikk.back().fase, 3);
+    // The counter does see lookups made inside a tick.
+    EXPECT_GT(per_tikk.back().oppslag, 0);
+    for (std::size_t i = 0; i + 1 < per_tikk.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "tikk " << i << " i fase " << per_tikk[i].fase);
+        EXPECT_EQ(per_tikk[i].oppslag, 0);
+    }
 }
 
 TEST_F(Malformvinduer, Avvist_plan_meldes_paa_nynorsk) {
