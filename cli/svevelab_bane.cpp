@@ -6,6 +6,8 @@
 //
 // Values are read and checked as the load window and the plan entry read
 // them. Exit status: 0 flown, 1 wrong use, 2 a value the program refuses.
+// Messages come in the written standard the locale asks for; the CSV is the
+// same in both.
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -15,6 +17,8 @@
 #include "physics/ballongmodell.h"
 #include "physics/flytur_data.h"
 #include "physics/planregler.h"
+#include "text/kjernetekster.h"
+#include "text/malform.h"
 #include "text/tekst.h"
 
 namespace {
@@ -24,17 +28,26 @@ using namespace svevelab;
 constexpr int Feil_Bruk = 1;
 constexpr int Avvist_Verdi = 2;
 
-const char* const Bruk =
-    "Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN "
-    "[--fase2 TEMP:MIN]\n";
+const char* const Bruk = OVERSETTBAR("svevelab-bane",
+    "Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]\n");
+
+// The user's form, chosen once from the locale.
+const Oversetter& Oversett() {
+    static const Oversetter oversett = Kjerneoversetter(Malform_Fra_Miljo());
+    return oversett;
+}
+
+std::string Tekst(const char* bokmal, std::string_view verdi = {}) {
+    return Fyll_Inn(Oversett()("svevelab-bane", bokmal), {verdi});
+}
 
 int Bruksfeil(const std::string& hva) {
-    std::fprintf(stderr, "svevelab-bane: %s\n%s", hva.c_str(), Bruk);
+    std::fprintf(stderr, "svevelab-bane: %s\n%s", hva.c_str(), Tekst(Bruk).c_str());
     return Feil_Bruk;
 }
 
 int Avvis(const Avvisning& avvisning) {
-    std::fprintf(stderr, "%s\n", avvisning.Melding.c_str());
+    std::fprintf(stderr, "%s\n", Avvisningstekst(avvisning, Oversett()).c_str());
     return Avvist_Verdi;
 }
 
@@ -69,18 +82,18 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string navn = argv[i];
         if (navn == "-h" || navn == "--help") {
-            std::fputs(Bruk, stdout);
+            std::fputs(Tekst(Bruk).c_str(), stdout);
             return 0;
         }
         bool kjent = false;
         for (const char* k : kjente) kjent = kjent || navn == k;
-        if (!kjent) return Bruksfeil("ukjent valg " + navn);
-        if (i + 1 >= argc) return Bruksfeil(navn + " mangler verdi");
-        if (valg.count(navn)) return Bruksfeil(navn + " er gitt to ganger");
+        if (!kjent) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "ukjent valg %1"), navn));
+        if (i + 1 >= argc) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 mangler verdi"), navn));
+        if (valg.count(navn)) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 er gitt to ganger"), navn));
         valg[navn] = argv[++i];
     }
     for (const char* k : {"--bakketemp", "--vind", "--last", "--fase1"}) {
-        if (!valg.count(k)) return Bruksfeil(std::string(k) + " mangler");
+        if (!valg.count(k)) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 mangler"), k));
     }
 
     Flytur_Data data;
@@ -90,20 +103,20 @@ int main(int argc, char* argv[]) {
     } else if (bakketemp == "-10") {
         data.Bakketemp = Bakketemp_Lav;
     } else {
-        return Bruksfeil("--bakketemp er 5 eller -10");
+        return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "--bakketemp er 5 eller -10")));
     }
     const std::string& vind = valg["--vind"];
     if (vind == "1" || vind == "2" || vind == "3") {
         data.Vindprofil = static_cast<std::int16_t>(vind[0] - '0');
     } else {
-        return Bruksfeil("--vind er 1, 2 eller 3");
+        return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "--vind er 1, 2 eller 3")));
     }
     const auto fase1 = Del_Fase(valg["--fase1"]);
-    if (!fase1) return Bruksfeil("--fase1 er TEMP:MIN");
+    if (!fase1) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase1"));
     std::optional<Fasevalg> fase2;
     if (valg.count("--fase2")) {
         fase2 = Del_Fase(valg["--fase2"]);
-        if (!fase2) return Bruksfeil("--fase2 er TEMP:MIN");
+        if (!fase2) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase2"));
     }
 
     // Every value is checked before anything is flown, in the order the
@@ -142,7 +155,7 @@ int main(int argc, char* argv[]) {
     }
     std::fflush(stdout);
 
-    std::string utfall = Terreng_Navn(slutt->Kode);
+    std::string utfall = Oversett()("Flytur", Terreng_Navn(slutt->Kode));
     if (slutt->Kode == Kode_Maal) {
         utfall += " " + Format_Poeng(Gram_Propan_Per_Kg(slutt->Energi, data.Last), ".");
     }

@@ -1,5 +1,6 @@
 #include "diagrams/diagrambilder.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -268,8 +269,10 @@ Diagrambilde Tegn_Temperaturdiagram(float bakketemp, QSize storrelse) {
     t.Y_Merker(0.5, 4);
     t.X_Etiketter(Trinn(tg - 20, tg, 5), Tallform::En_Desimal, 6);
     t.Y_Etiketter(Trinn(0, 3.5, 0.5), Tallform::To_Desimaler, true, 4);
-    t.X_Tittel({{QStringLiteral("Temperatur (")}, {QStringLiteral("o"), true}, {QStringLiteral("C)")}});
-    t.Y_Tittel(QStringLiteral("Høyde (km)"));
+    t.X_Tittel({{QCoreApplication::translate("Diagrambilder", "Temperatur (")},
+                {QStringLiteral("o"), true},
+                {QStringLiteral("C)")}});
+    t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Høyde (km)"));
     t.Kurve(Temperaturkurve(bakketemp), Rod, 2);
     return ut;
 }
@@ -283,8 +286,8 @@ Diagrambilde Tegn_Trykkdiagram(QSize storrelse) {
     t.Y_Merker(0.5, 4);
     t.X_Etiketter(Trinn(70, 100, 10), Tallform::En_Desimal, 6);
     t.Y_Etiketter(Trinn(0, 3.5, 0.5), Tallform::To_Desimaler, true, 4);
-    t.X_Tittel({{QStringLiteral("Trykk  (%)")}});
-    t.Y_Tittel(QStringLiteral("Høyde (km)"));
+    t.X_Tittel({{QCoreApplication::translate("Diagrambilder", "Trykk  (%)")}});
+    t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Høyde (km)"));
     t.Kurve(Trykkurve(), Rod, 2);
     return ut;
 }
@@ -315,8 +318,8 @@ Diagrambilde Tegn_Vinddiagram(int vindprofil, QSize storrelse) {
     t.Y_Merker(0.5, 4);
     t.X_Etiketter(Trinn(0, oppsett.fart_til, 5), oppsett.x_form, 6);
     t.Y_Etiketter(Trinn(0, 3, 0.5), oppsett.y_form, false, 6);
-    t.X_Tittel({{QStringLiteral("Vindhastighet (m/s)")}});
-    t.Y_Tittel(QStringLiteral("Høyde (km)"));
+    t.X_Tittel({{QCoreApplication::translate("Diagrambilder", "Vindhastighet (m/s)")}});
+    t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Høyde (km)"));
 
     // Each arrow runs from the height axis to the wind speed; its head is 6
     // by 6 units of a 387 × 372 picture.
@@ -350,10 +353,10 @@ Diagrambilde Tegn_Loftdiagram(QSize storrelse) {
 
     t.X_Etiketter(Trinn(40, 100, 5), Tallform::Heltall, 4);
     t.Y_Etiketter(Trinn(200, 600, 50), Tallform::Heltall, false, 4);
-    t.X_Tittel({{QStringLiteral("Temperatur i ballongen  (")},
+    t.X_Tittel({{QCoreApplication::translate("Diagrambilder", "Temperatur i ballongen  (")},
                 {QStringLiteral("o"), true},
                 {QStringLiteral("C)")}});
-    t.Y_Tittel(QStringLiteral("Løfte-evne (kg)"));
+    t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Løfte-evne (kg)"));
 
     // Above 600 kg the cold-day curve runs on over the top line.
     const auto varm = Loftkurve(Bakketemp_Hoy);

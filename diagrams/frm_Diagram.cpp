@@ -1,5 +1,7 @@
 #include "diagrams/frm_Diagram.h"
 
+#include <QEvent>
+
 #include "diagrams/diagrambilder.h"
 #include "ui/vindusramme.h"
 #include "ui/vis_vindu.h"
@@ -30,6 +32,18 @@ frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
                                twips::Ramme::Med_Tittel);
     setFixedSize(size());
 
+    img_Vis = new QLabel(this);
+    twips::Plasser(*img_Vis, 0, 0, Bildebredde, Bildehoyde);
+    img_Vis->setScaledContents(true);
+
+    // "Lukk" lies over the picture's bottom-right corner.
+    cmd_lukk = new QPushButton(this);
+    twips::Plasser(*cmd_lukk, 5040, 4950, 1050, 345);
+    connect(cmd_lukk, &QPushButton::clicked, this, &frm_Diagram::cmd_lukk_Click);
+    Sett_Tekster();
+}
+
+void frm_Diagram::Tegn_Grafer() {
     // Each picture is drawn as large as the screen shows it in device
     // pixels (its layout grows with its size), then carries the ratio.
     const qreal forhold = Skjermforhold(this);
@@ -46,15 +60,23 @@ frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
     img_Graf[Graf_Vind_2] = pixmap(Tegn_Vinddiagram(Vindprofil_Jevn, storrelse));
     img_Graf[Graf_Vind_3] = pixmap(Tegn_Vinddiagram(Vindprofil_Okende, storrelse));
     img_Graf[Graf_Temp_Lav] = pixmap(Tegn_Temperaturdiagram(Bakketemp_Lav, storrelse));
+}
 
-    img_Vis = new QLabel(this);
-    twips::Plasser(*img_Vis, 0, 0, Bildebredde, Bildehoyde);
-    img_Vis->setScaledContents(true);
+void frm_Diagram::Sett_Tekster() {
+    Tegn_Grafer();
+    if (vist_) img_Vis->setPixmap(img_Graf[*vist_]);
+    if (tittel_) setWindowTitle(tr(tittel_));
+    cmd_lukk->setText(tr("Lukk"));
+}
 
-    // "Lukk" lies over the picture's bottom-right corner.
-    cmd_lukk = new QPushButton(QStringLiteral("Lukk"), this);
-    twips::Plasser(*cmd_lukk, 5040, 4950, 1050, 345);
-    connect(cmd_lukk, &QPushButton::clicked, this, &frm_Diagram::cmd_lukk_Click);
+void frm_Diagram::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+}
+
+void frm_Diagram::Sett_Tittel(const char* bokmal) {
+    tittel_ = bokmal;
+    setWindowTitle(tr(bokmal));
 }
 
 void frm_Diagram::Vis_Graf(int indeks) {
@@ -95,19 +117,19 @@ void Vis_Diagram_Fra_Meny(Programkontekst& kontekst, Diagramvalg valg, const QWi
     std::optional<int> graf;
     switch (valg) {
     case Diagramvalg::Loft:
-        diagram.setWindowTitle(QStringLiteral("Løft-diagram"));
+        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Løft-diagram"));
         graf = Graf_Loft;
         break;
     case Diagramvalg::Temperatur:
-        diagram.setWindowTitle(QStringLiteral("Temperatur-diagram"));
+        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Temperatur-diagram"));
         graf = Temperaturgraf(data.Bakketemp);
         break;
     case Diagramvalg::Trykk:
-        diagram.setWindowTitle(QStringLiteral("Trykk-diagram"));
+        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Trykk-diagram"));
         graf = Graf_Trykk;
         break;
     case Diagramvalg::Vind:
-        diagram.setWindowTitle(QStringLiteral("Vindprofil"));
+        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"));
         graf = Vindgraf(data.Vindprofil);
         break;
     }

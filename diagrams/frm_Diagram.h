@@ -52,17 +52,24 @@ public:
 
     // Puts the picture of a slot into img_Vis.
     void Vis_Graf(int indeks);
+    // The window's title, given in Bokmål (marked for translation in this
+    // class's context) and shown in the program's written standard.
+    void Sett_Tittel(const char* bokmal);
     // The slot img_Vis shows; none before the first picture.
     std::optional<int> Vist_Graf() const { return vist_; }
 
     void cmd_lukk_Click();
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     // Esc does nothing: only "Lukk" closes the window.
     void reject() override {}
 
 private:
+    void Sett_Tekster();
+    void Tegn_Grafer();  // the pictures, their words in the written standard
     std::optional<int> vist_;
+    const char* tittel_ = nullptr;
 };
 
 // The entries of the "V&ær" menu and "&Løft-diagram", in both windows.

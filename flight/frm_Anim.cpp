@@ -66,7 +66,6 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       kontekst(kontekst_), data(kontekst_.data), Beregning(kontekst_.data), Fase(Beregning.Fase),
       Antall_Steg_Fase1(Beregning.Antall_Steg_Fase1), Antall_Steg_Fase2(Beregning.Antall_Steg_Fase2) {
-    setWindowTitle(U("Ballongferd"));
     setFont(Lag_Skrift(U("MS Sans Serif"), 8.25, true));
 
     Flate = new QWidget(this);
@@ -94,6 +93,7 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
 
     Last_Inn();
     Koble();
+    Sett_Tekster();
 }
 
 frm_Anim::~frm_Anim() = default;
@@ -106,40 +106,40 @@ void frm_Anim::Lag_Meny() {
     linje->setFont(Lag_Skrift(U("MS Sans Serif"), 8.25, false));
     linje->setNativeMenuBar(false);
 
-    QMenu* fil = linje->addMenu(U("&Fil"));
+    QMenu* fil = linje->addMenu(QString());
     mnu_Fil = fil->menuAction();
-    mnu_Avslutt = fil->addAction(U("&Avslutt"));
+    mnu_Avslutt = fil->addAction(QString());
 
-    QMenu* vis = linje->addMenu(U("&Vis"));
+    QMenu* vis = linje->addMenu(QString());
     mnu_Vis = vis->menuAction();
-    mnu_Loft_diagram = vis->addAction(U("&Løft-diagram"));
-    mnu_Resultater = vis->addAction(U("&Resultater"));
+    mnu_Loft_diagram = vis->addAction(QString());
+    mnu_Resultater = vis->addAction(QString());
 
-    QMenu* vaer = linje->addMenu(U("V&ær"));
+    QMenu* vaer = linje->addMenu(QString());
     mnu_Vaer = vaer->menuAction();
-    mnu_Temp = vaer->addAction(U("&Temperatur"));
-    mnu_Trykk = vaer->addAction(U("T&rykk"));
-    mnu_Vind = vaer->addAction(U("&Vind"));
+    mnu_Temp = vaer->addAction(QString());
+    mnu_Trykk = vaer->addAction(QString());
+    mnu_Vind = vaer->addAction(QString());
 
-    QMenu* endre = linje->addMenu(U("&Endre"));
+    QMenu* endre = linje->addMenu(QString());
     mnu_Endre = endre->menuAction();
-    mnu_Last = endre->addAction(U("&Last..."));
-    mnu_Endre_Vaer = endre->addAction(U("&Værsituasjon..."));
-    mnu_Pilot = endre->addAction(U("&Pilot..."));
+    mnu_Last = endre->addAction(QString());
+    mnu_Endre_Vaer = endre->addAction(QString());
+    mnu_Pilot = endre->addAction(QString());
 
-    QMenu* verktoy = linje->addMenu(U("V&erktøy"));
+    QMenu* verktoy = linje->addMenu(QString());
     mnu_Verktoy = verktoy->menuAction();
-    mnu_Vindpiler = verktoy->addAction(U("&Vindpiler"));
+    mnu_Vindpiler = verktoy->addAction(QString());
     mnu_Vindpiler->setCheckable(true);
     mnu_Vindpiler->setChecked(true);
 
-    QMenu* hjelp = linje->addMenu(U("&Hjelp"));
+    QMenu* hjelp = linje->addMenu(QString());
     mnu_Hjelp = hjelp->menuAction();
-    mnu_Help_Loft = hjelp->addAction(U("&Bruk av løft-diagram"));
-    mnu_Faser = hjelp->addAction(U("&Flyturens faser"));
-    mnu_Instrumenter = hjelp->addAction(U("&Instrumenter"));
+    mnu_Help_Loft = hjelp->addAction(QString());
+    mnu_Faser = hjelp->addAction(QString());
+    mnu_Instrumenter = hjelp->addAction(QString());
     hjelp->addSeparator();
-    mnu_Om = hjelp->addAction(U("&Om programmet"));
+    mnu_Om = hjelp->addAction(QString());
 }
 
 void frm_Anim::Lag_Scene() {
@@ -207,7 +207,6 @@ void frm_Anim::Lag_Scene() {
     }
 
     pic_Fase3 = new Bildekontroll(pic_Ocean);
-    pic_Fase3->Sett_Bilde(Lag_Fase3_Skilt(forhold));
     pic_Fase3->move(pic_Ocean->Kantbredde() + 249, pic_Ocean->Kantbredde() + 197);
     pic_Fase3->hide();
 }
@@ -256,7 +255,6 @@ void frm_Anim::Lag_Instrumenter() {
     pic_Temp_Kurve->Pikselskala();
     pic_Temp_Kurve->Sett_Bilde(Tegn_Temperaturkurve(pic_Temp_Kurve->Indre(), pic_Temp_Kurve->height(),
                                                       Skjermforhold(pic_Temp_Kurve)));
-    pic_Temp_Kurve->setToolTip(U("Termometer og temperaturkurve"));
     shp_Bakgr_Temp_diagr = &pic_Temp_Kurve->Ny_Figur();
     shp_Bakgr_Temp_diagr->FillColor = menyfarge;
     shp_Bakgr_Temp_diagr->Under_Tegning = true;
@@ -269,7 +267,6 @@ void frm_Anim::Lag_Instrumenter() {
     twips::Plasser(*pic_Tank, 30, 4620, 345, 885);
     pic_Tank->Sett_Bilde(Tegn_Propantank(pic_Tank->Indre(), Skjermforhold(pic_Tank)));
     pic_Tank->Sett_Skala(1.725f, 4.425f);
-    pic_Tank->setToolTip(U("Propantank. Viser  hvor mye propan igjen."));
     shp_Wh = &pic_Tank->Ny_Figur();
     shp_Wh->FillColor = QColor(224, 224, 224);
     Shp_Ro = &pic_Tank->Ny_Figur();
@@ -280,7 +277,6 @@ void frm_Anim::Lag_Instrumenter() {
     twips::Plasser(*Pic_Ec, 90, 5640, 217 * twips::Per_Piksel, 23 * twips::Per_Piksel);
     Pic_Ec->Pikselskala();
     Pic_Ec->Sett_Bilde(Tegn_Forbruksmaler(Pic_Ec->Indre(), Skjermforhold(Pic_Ec)));
-    Pic_Ec->setToolTip(U("Forbruksmåler. Propanforbruk i fohold til last"));
     Shp_Ec = &Pic_Ec->Ny_Figur();
     Shp_Ec->FillColor = QColor(255, 0, 0);
     Label9 = new QLabel(U("g/kg"), Pic_Ec);
@@ -292,7 +288,6 @@ void frm_Anim::Lag_Instrumenter() {
     Picture1 = new Bildeboks(Flate);
     twips::Plasser(*Picture1, 2910, 4620, 645, 630);
     Picture1->Sett_Bilde(Tegn_Klokke(Picture1->Indre(), Skjermforhold(Picture1)));
-    Picture1->setToolTip(U("Klokke. Viser tid fra \"Lift-off\"."));
     lbl_New_Clock = new QLabel(U("00:00"), Picture1);
     lbl_New_Clock->setGeometry(6, 15, 31, 12);
     lbl_New_Clock->setFrameShape(QFrame::Box);
@@ -305,18 +300,15 @@ void frm_Anim::Lag_Instrumenter() {
         palett.setColor(QPalette::Window, QColor(255, 255, 236));
         lbl_New_Clock->setPalette(palett);
     }
-    lbl_New_Clock->setToolTip(U("Klokke. Viser tid fra \"Lift-off\""));
 
     // Burner and flame, hidden until a plan is accepted.
     img_Brenner = new Bildekontroll(Flate, true);
     twips::Plasser(*img_Brenner, 3930, 5430, 255, 465);
     img_Brenner->Sett_Bilde(Tegn_Brenner(img_Brenner->size(), Skjermforhold(img_Brenner)));
-    img_Brenner->setToolTip(U("Brenner. Flamme viser om den er i bruk"));
     img_Brenner->hide();
     img_Flamme_Box = new Bildekontroll(Flate, true);
     twips::Plasser(*img_Flamme_Box, 3870, 4770, 270, 720);
     img_Flamme_Box->Sett_Bilde(img_Fire[1]->Bilde());
-    img_Flamme_Box->setToolTip(U("Brenner. Flamme viser om den er i bruk"));
     img_Flamme_Box->hide();
 
     // The dial in its white frame, behind the temperature curve.
@@ -352,7 +344,7 @@ void frm_Anim::Lag_Instrumenter() {
         palett.setColor(QPalette::WindowText, Qt::white);
         lbl_Skive[i]->setPalette(palett);
     }
-    llbl_Termometer_Tekst = new QLabel(U("Temperature "), pic_Termometer_Skive);
+    llbl_Termometer_Tekst = new QLabel(pic_Termometer_Skive);
     {
         QFont kursiv = Lag_Skrift(U("Small Fonts"), 5, false, true);
         llbl_Termometer_Tekst->setFont(kursiv);
@@ -366,21 +358,21 @@ void frm_Anim::Lag_Instrumenter() {
 }
 
 void frm_Anim::Lag_Ramme() {
-    Frame1 = new QGroupBox(U(" Kjøre-data "), Flate);
+    Frame1 = new QGroupBox(Flate);
     Hvit_Bakgrunn(*Frame1);
     twips::Plasser(*Frame1, 6870, 4230, 2475, 1815);
 
-    Label4 = Lag_Etikett(Frame1, U("Temp."), 900, 240, 795, 315);
-    Label5 = Lag_Etikett(Frame1, U("Tid (min)"), 1560, 225, 855, 315);
-    lbl_Fase1 = Lag_Etikett(Frame1, U("Fase 1 :"), 60, 540, 915, 315);
+    Label4 = Lag_Etikett(Frame1, QString(), 900, 240, 795, 315);
+    Label5 = Lag_Etikett(Frame1, QString(), 1560, 225, 855, 315);
+    lbl_Fase1 = Lag_Etikett(Frame1, QString(), 60, 540, 915, 315);
     txt_Tg1 = Lag_Tekstboks(Frame1, 840, 480, 675, 315);
     txt_Tid1 = Lag_Tekstboks(Frame1, 1635, 480, 675, 315);
-    lbl_Fase2 = Lag_Etikett(Frame1, U("Fase 2 :"), 60, 1020, 735, 255);
+    lbl_Fase2 = Lag_Etikett(Frame1, QString(), 60, 1020, 735, 255);
     txt_Tg2 = Lag_Tekstboks(Frame1, 840, 930, 675, 315);
     txt_Tid2 = Lag_Tekstboks(Frame1, 1635, 930, 675, 315);
-    cmd_OK2 = Lag_Knapp(Frame1, U("OK "), 1140, 1395, 1050, 345);
-    cmd_OK1 = Lag_Knapp(Frame1, U("OK "), 1050, 1365, 1050, 345);
-    lbl_Fase3 = Lag_Etikett(Frame1, U("Fase 3:"), 75, 1470, 750, 315);
+    cmd_OK2 = Lag_Knapp(Frame1, QString(), 1140, 1395, 1050, 345);
+    cmd_OK1 = Lag_Knapp(Frame1, QString(), 1050, 1365, 1050, 345);
+    lbl_Fase3 = Lag_Etikett(Frame1, QString(), 75, 1470, 750, 315);
     lbl_Fase3->hide();
     txt_Tg3 = Lag_Tekstboks(Frame1, 840, 1410, 675, 300);
     txt_Tg3->setReadOnly(true);
@@ -393,10 +385,10 @@ void frm_Anim::Lag_Ramme() {
 }
 
 void frm_Anim::Lag_Sluttknapper() {
-    cmd_nyttForsok = Lag_Knapp(Flate, U("&Prøv igjen"), 8190, 4290, 1245, 330);
-    cmd_Start_Bilde = Lag_Knapp(Flate, U("&Til Startmeny"), 8175, 4702, 1245, 330);
-    cmd_Grid = Lag_Knapp(Flate, U("&Logg"), 8175, 5100, 1245, 330);
-    cmd_Avslutt = Lag_Knapp(Flate, U("&Avslutt"), 8175, 5670, 1245, 330);
+    cmd_nyttForsok = Lag_Knapp(Flate, QString(), 8190, 4290, 1245, 330);
+    cmd_Start_Bilde = Lag_Knapp(Flate, QString(), 8175, 4702, 1245, 330);
+    cmd_Grid = Lag_Knapp(Flate, QString(), 8175, 5100, 1245, 330);
+    cmd_Avslutt = Lag_Knapp(Flate, QString(), 8175, 5670, 1245, 330);
     for (QPushButton* knapp : {cmd_nyttForsok, cmd_Start_Bilde, cmd_Grid, cmd_Avslutt}) knapp->hide();
 }
 
@@ -474,6 +466,7 @@ void frm_Anim::showEvent(QShowEvent* hendelse) {
 
 void frm_Anim::changeEvent(QEvent* hendelse) {
     QMainWindow::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
     // Back in front after another window (the weather window, a message
     // box): the arrows follow a weather change made meanwhile. The focus is
     // left alone here, where a refused entry has just put it.

@@ -8,8 +8,8 @@
 // end buttons), frm_Anim_scene.cpp (sprite, map, wind arrows),
 // frm_Anim_instrumenter.cpp (dial, curve, tank, meter), frm_Anim_plan.cpp
 // (the plan entry), frm_Anim_oppvarming.cpp (the ground heating),
-// frm_Anim_flyging.cpp (the playback tick) and frm_Anim_utfall.cpp (the end
-// of a flight).
+// frm_Anim_flyging.cpp (the playback tick), frm_Anim_utfall.cpp (the end
+// of a flight) and frm_Anim_tekster.cpp (its texts).
 #pragma once
 
 #include <QAction>
@@ -218,6 +218,10 @@ public:
 
     // Shows the main menu after "&Til Startmeny" hid this window.
     void Vis_Startmeny();
+
+    // Every text the window shows, in the written standard the program
+    // speaks now: at creation and at every switch (frm_Anim_tekster.cpp).
+    void Sett_Tekster();
 
     // The window's state, and with it its menus (menytilstand.h).
     void Sett_Tilstand(Flyvindustilstand tilstand);

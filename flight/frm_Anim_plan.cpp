@@ -6,6 +6,7 @@
 #include "prep/frm_LesMasse.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
@@ -24,8 +25,8 @@ QLineEdit* Felt(frm_Anim& vindu, Inndatafelt felt) {
 
 // The refusal's box, then its field emptied and focused.
 void Avvis(frm_Anim& vindu, const Avvisning& avvisning) {
-    plattform().Melding(QString::fromStdString(avvisning.Melding), Meldingsknapper::OK, avvisning.Ikon,
-                        QString::fromStdString(avvisning.Tittel));
+    plattform().Melding(QString::fromStdString(Avvisningstekst(avvisning, Qt_Oversetter())), Meldingsknapper::OK,
+                        avvisning.Ikon, QString::fromStdString(Avvisningstittel(avvisning, Qt_Oversetter())));
     if (QLineEdit* felt = Felt(vindu, avvisning.Felt)) {
         felt->clear();
         felt->setFocus();

@@ -15,13 +15,31 @@
 #include "score/logglinje.h"
 #include "score/poeng.h"
 #include "text/tekst.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
 namespace {
 
+// What a log line tells of a flight: a few numbers, not the whole track.
+struct Logg_Plan {
+    float Bakketemp, Vindprofil_Nr, Last, Temp_Fase1, Tid_Fase1, Temp_Fase2, Tid_Fase2;
+
+    Flytur_Data Som_Data() const {
+        Flytur_Data data;
+        data.Bakketemp = Bakketemp;
+        data.Vindprofil = static_cast<std::int16_t>(Vindprofil_Nr);
+        data.Last = Last;
+        data.Temp_Fase1 = Temp_Fase1;
+        data.Tid_Fase1 = Tid_Fase1;
+        data.Temp_Fase2 = Temp_Fase2;
+        data.Tid_Fase2 = Tid_Fase2;
+        return data;
+    }
+};
+
 void Vis_Utfall_Melding(int kode) {
-    plattform().Melding(QString::fromStdString(Utfall_Melding(kode)), Meldingsknapper::OK, Meldingsikon::Stopp,
+    plattform().Melding(Kjernetekst("Flytur", Utfall_Melding(kode)), Meldingsknapper::OK, Meldingsikon::Stopp,
                         QStringLiteral(" "));
 }
 
@@ -39,7 +57,14 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
     const std::string desimaltegn = plattform().Desimaltegn().toStdString();
     const std::string propantekst = Propanforbruk_Tekst(kode, data, desimaltegn);
     const std::string kortnavn = Pilot_Kortnavn(data.Pilot_Navn);
-    kontekst.Hent<frm_grid>().Legg_Til_Linje(Logg_Linje(data, Fase, kode, kortnavn, propantekst, desimaltegn));
+    // The log keeps what makes the line, so that it can name the outcome
+    // again in the other written standard.
+    Logg_Plan plan{data.Bakketemp, data.Vindprofil, data.Last, data.Temp_Fase1,
+                   data.Tid_Fase1,  data.Temp_Fase2,  data.Tid_Fase2};
+    kontekst.Hent<frm_grid>().Legg_Til_Linje(
+        [plan, fase = Fase, kode, kortnavn, propantekst, desimaltegn](const Oversetter& oversett) {
+            return Logg_Linje(plan.Som_Data(), fase, kode, kortnavn, propantekst, desimaltegn, oversett);
+        });
 
     if (kode == Kode_Fjell || kode == Kode_Skip || kode == Kode_Fjaere || kode == Kode_Utover_Havet)
         Vis_Utfall_Melding(kode);

@@ -1,5 +1,6 @@
 #include "flight/frm_Ny_Plask.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -12,9 +13,15 @@
 
 namespace svevelab {
 
+void frm_Ny_Plask::changeEvent(QEvent* hendelse) {
+    QWidget::changeEvent(hendelse);
+    // Its only text is the title.
+    if (hendelse->type() == QEvent::LanguageChange) setWindowTitle(tr("Havari"));
+}
+
 frm_Ny_Plask::frm_Ny_Plask(Programkontekst& kontekst_)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
-    setWindowTitle(QStringLiteral("Havari"));
+    setWindowTitle(tr("Havari"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     pic_Ball_Bilde = new QLabel(this);

@@ -32,6 +32,7 @@ public:
     const QImage& Tegning() const { return tegning_; }
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void paintEvent(QPaintEvent* hendelse) override;
     void showEvent(QShowEvent* hendelse) override;
     void resizeEvent(QResizeEvent* hendelse) override;

@@ -1,5 +1,6 @@
 #include "flight/frm_oksygen.h"
 
+#include <QEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -27,7 +28,6 @@ QLabel* Bilde(QWidget* forelder, const char* navn, double x, double y, double b,
 
 frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
-    setWindowTitle(QStringLiteral("Advarsel"));
     QPalette palett = palette();
     palett.setColor(QPalette::Window, Qt::white);
     setPalette(palett);
@@ -36,14 +36,14 @@ frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
     Image1 = Bilde(this, "oksygen_flaske.svg", 0, 0, 2115, 4035);
     Image2 = Bilde(this, "varseltrekant.svg", 3120, 120, 1110, 930);
 
-    Label1 = new QLabel(QString::fromUtf8("Det er uansvarlig å gå så høyt uten å ha med oksygen !"), this);
+    Label1 = new QLabel(this);
     Label1->setFont(Lag_Skrift(QStringLiteral("Times New Roman"), 18, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAutoFillBackground(true);  // on white
     twips::Plasser(*Label1, 2520, 1320, 3135, 1575);
 
-    Command1 = new QPushButton(QStringLiteral("Lukk"), this);
+    Command1 = new QPushButton(this);
     twips::Plasser(*Command1, 4320, 3360, 1215, 390);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -60,6 +60,18 @@ frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
         const twips::Vindusplass a = twips::Ytre(*anim);
         twips::Flytt_Vindu(*this, a.Left + (a.Width - Bredde) / 2, a.Top + a.Width / 50);
     }
+    Sett_Tekster();
+}
+
+void frm_oksygen::Sett_Tekster() {
+    setWindowTitle(tr("Advarsel"));
+    Label1->setText(tr("Det er uansvarlig å gå så høyt uten å ha med oksygen !"));
+    Command1->setText(tr("Lukk"));
+}
+
+void frm_oksygen::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
 }
 
 void frm_oksygen::Command1_Click() {

@@ -27,8 +27,10 @@ public:
     QPushButton* Command1 = nullptr;  // "Lukk"
 
     void Command1_Click();
+    void Sett_Tekster();
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     // No close box: "Lukk" is the only way out.
     void reject() override {}
 };

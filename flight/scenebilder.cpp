@@ -1,5 +1,6 @@
 #include "flight/scenebilder.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -219,13 +220,13 @@ QImage Lag_Fase3_Skilt(qreal forhold) {
     stor.setBold(true);
     m.setFont(stor);
     m.setPen(QColor(120, 50, 10));
-    m.drawText(QRectF(38, 4, 112, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("Nå starter fase 3"));
+    m.drawText(QRectF(38, 4, 112, 18), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Scenebilder", "Nå starter fase 3"));
     QFont liten("Liberation Sans");
     liten.setPixelSize(9);
     m.setFont(liten);
     m.setPen(QColor(70, 50, 20));
     m.drawText(QRectF(38, 21, 112, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Landing: brenneren er av"));
+               QCoreApplication::translate("Scenebilder", "Landing: brenneren er av"));
     m.end();
     return bilde;
 }

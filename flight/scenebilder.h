@@ -24,7 +24,7 @@ Ballongsprite Lag_Ballongsprite(qreal forhold = 1.0);
 inline constexpr int Antall_Flammer = 7;
 std::array<QImage, Antall_Flammer> Lag_Flammer(qreal forhold = 1.0);
 
-// The phase-3 banner, 152 × 42.
+// The phase-3 banner, 152 × 42, its words in the program's written standard.
 QImage Lag_Fase3_Skilt(qreal forhold = 1.0);
 
 }  // namespace svevelab

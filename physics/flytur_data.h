@@ -76,6 +76,8 @@ struct Flytur_Data {
     bool Diagram_Fra_Vaervalg = false;
 };
 
+// These names and messages are Bokmål, and the key of their translation in
+// the context "Flytur" (text/oversettbar.h).
 // "Variabel", "Jevn", "Økende" for 1, 2, 3; the empty text otherwise.
 std::string Vindprofil_Navn(int vindprofil);
 

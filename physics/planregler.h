@@ -8,18 +8,27 @@
 #include <string_view>
 
 #include "physics/meldingsikon.h"
+#include "text/oversettbar.h"
 
 namespace svevelab {
 
 // The entry field a refusal empties and focuses.
 enum class Inndatafelt { txt_Tg1, txt_Tid1, txt_Tg2, txt_Tid2, txt_Masse };
 
+// Melding and Tittel are Bokmål. Nokkel is the message's key in the
+// context "Planregler", with the number it names (Tall) as %1.
 struct Avvisning {
     std::string Melding;
     Meldingsikon Ikon = Meldingsikon::Utrop;
     std::string Tittel;
     Inndatafelt Felt = Inndatafelt::txt_Tg1;
+    std::string Nokkel;
+    std::string Tall;
 };
+
+// The refusal's message and title in the reader's form.
+std::string Avvisningstekst(const Avvisning& avvisning, const Oversetter& oversett);
+std::string Avvisningstittel(const Avvisning& avvisning, const Oversetter& oversett);
 
 // Phase 1. Temp_Fase1 (K) is set as soon as the temperature has passed its
 // checks, even when the duration is then refused; Tid_Fase1 (s) only when
@@ -42,13 +51,17 @@ struct Fase2_Svar {
 Fase2_Svar Sjekk_Fase2(std::string_view txt_Tg2, std::string_view txt_Tid2,
                        float bakketemp, float temp_fase1);
 
-// The load. When accepted, Last holds the load (kg) and Bekreftelse the text
-// of the "Total last" confirmation.
+// The load. When accepted, Last holds the load (kg), Bekreftelse the text
+// of the "Total last" confirmation (Bokmål) and Total the weight it names.
 struct Last_Svar {
     std::optional<float> Last;
     std::string Bekreftelse;
+    std::string Total;
     std::optional<Avvisning> Avvist;
 };
+
+// The confirmation in the reader's form.
+std::string Bekreftelsestekst(const Last_Svar& svar, const Oversetter& oversett);
 Last_Svar Sjekk_Last(std::string_view txt_Masse, float bakketemp);
 
 // The load window's checks on a load already read (kg), at a ground

@@ -174,6 +174,8 @@ int Qt_Plattform::Intervall_ms(int program_ms) {
     return program_ms;
 }
 
+// Dates and decimals are Norwegian whatever the machine's locale, and the
+// same in both written standards: the score file keeps them as written.
 QString Qt_Plattform::Dagens_Dato() {
     // Norwegian whatever the machine's locale (or none), and the same in both
     // written standards: the date goes into the score file the class shares.

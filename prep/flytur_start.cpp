@@ -1,5 +1,6 @@
 #include "prep/flytur_start.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "platform/plattform.h"
@@ -13,7 +14,8 @@ namespace {
 // The input box for the name, its top-left corner at (x, y) twips.
 std::string Spor_Pilotnavn(const std::string& standard, double x, double y) {
     const QString svar = plattform().Inndata(
-        QStringLiteral("Oppgi pilotens navn:"), QStringLiteral("Pilot-data"),
+        QCoreApplication::translate("Flytur_Start", "Oppgi pilotens navn:"),
+        QCoreApplication::translate("Flytur_Start", "Pilot-data"),
         QString::fromStdString(standard), QPoint(twips::Piksler(x), twips::Piksler(y)));
     return svar.toStdString();
 }

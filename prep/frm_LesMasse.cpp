@@ -1,9 +1,12 @@
 #include "prep/frm_LesMasse.h"
 
+#include <QEvent>
+
 #include "physics/planregler.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "ui/kjernetekst.h"
 #include "ui/merk_alt_ved_fokus.h"
 #include "ui/ressursbilde.h"
 #include "ui/vis_vindu.h"
@@ -11,7 +14,6 @@
 namespace svevelab {
 
 frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
-    setWindowTitle(QStringLiteral("Last"));
     setWindowFlags(Fast_Dialogramme);
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
@@ -22,12 +24,11 @@ frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
     Image1->setPixmap(Ressursbilde(QStringLiteral("last_familie.svg"), Image1->size(), Image1));
 
     const QFont stor = Lag_Skrift(QStringLiteral("MS Sans Serif"), 9.75, true);
-    lbl_Forklaring = new QLabel(QStringLiteral("Samlet vekt av deg og dine passasjerer:"), this);
+    lbl_Forklaring = new QLabel(this);
     lbl_Forklaring->setFont(stor);
     // The entry row keeps a margin of six pixels above the window's bottom
     // edge.
     twips::Flytt(*lbl_Forklaring, 450, 3480);
-    lbl_Forklaring->adjustSize();
 
     txt_Masse = new QLineEdit(this);
     txt_Masse->setFont(stor);
@@ -40,15 +41,29 @@ frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
     twips::Plasser(*lbl_Enhet, 5490, 3480, 345, 315);
     lbl_Enhet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(this);
     twips::Plasser(*cmd_OK, 4575, 2340, 1290, 345);
     cmd_OK->setDefault(true);
-    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    cmd_Avbryt = new QPushButton(this);
     twips::Plasser(*cmd_Avbryt, 4560, 2850, 1290, 345);
     connect(cmd_OK, &QPushButton::clicked, this, &frm_LesMasse::cmd_OK_Click);
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_LesMasse::cmd_Avbryt_Click);
 
     twips::Flytt_Vindu(*this, 4635, 4650);
+    Sett_Tekster();
+}
+
+void frm_LesMasse::Sett_Tekster() {
+    setWindowTitle(tr("Last"));
+    lbl_Forklaring->setText(tr("Samlet vekt av deg og dine passasjerer:"));
+    lbl_Forklaring->adjustSize();
+    cmd_OK->setText(tr("OK"));
+    cmd_Avbryt->setText(tr("Avbryt"));
+}
+
+void frm_LesMasse::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
 }
 
 void frm_LesMasse::Tom_Felt() {
@@ -57,8 +72,8 @@ void frm_LesMasse::Tom_Felt() {
 }
 
 void frm_LesMasse::Vis_Avvisning(const Avvisning& avvisning) {
-    plattform().Melding(QString::fromStdString(avvisning.Melding), Meldingsknapper::OK, avvisning.Ikon,
-                        QString::fromStdString(avvisning.Tittel));
+    plattform().Melding(QString::fromStdString(Avvisningstekst(avvisning, Qt_Oversetter())), Meldingsknapper::OK,
+                        avvisning.Ikon, QString::fromStdString(Avvisningstittel(avvisning, Qt_Oversetter())));
     Tom_Felt();
 }
 
@@ -91,8 +106,8 @@ void frm_LesMasse::cmd_OK_Click() {
     data.Last = *svar.Last;
     venter_pa_ny_last = false;
     const Meldingssvar bekreftet =
-        plattform().Melding(QString::fromStdString(svar.Bekreftelse), Meldingsknapper::OKAvbryt,
-                            Meldingsikon::Info, QStringLiteral("Total last"));
+        plattform().Melding(QString::fromStdString(Bekreftelsestekst(svar, Qt_Oversetter())),
+                            Meldingsknapper::OKAvbryt, Meldingsikon::Info, tr("Total last"));
     if (bekreftet != Meldingssvar::OK) {
         // The load just entered stays stored.
         Tom_Felt();

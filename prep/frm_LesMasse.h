@@ -49,9 +49,11 @@ public:
     void Lagret_Last_Godtatt();
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void reject() override;  // Esc is "Avbryt"
 
 private:
+    void Sett_Tekster();
     void Tom_Felt();
     void Vis_Avvisning(const Avvisning& avvisning);
 

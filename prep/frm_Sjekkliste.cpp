@@ -1,5 +1,6 @@
 #include "prep/frm_Sjekkliste.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "ui/ressursbilde.h"
@@ -25,6 +26,15 @@ QLabel* Lag_Bilde(QWidget* forelder, const QString& navn, double x, double y, do
     return bilde;
 }
 
+// The five points, in the order of their boxes.
+const char* const Punkttekster[5] = {
+    QT_TRANSLATE_NOOP("svevelab::frm_Sjekkliste", "Duk, wire og koplinger inspisert"),
+    QT_TRANSLATE_NOOP("svevelab::frm_Sjekkliste", "Brenner-system inspisert. Ingen propanlekasjer"),
+    QT_TRANSLATE_NOOP("svevelab::frm_Sjekkliste", "Nødvendig utstyr medbrakt: Fyrstikker, kart, hansker, hjelm etc."),
+    QT_TRANSLATE_NOOP("svevelab::frm_Sjekkliste", "Vektberegning foretatt. Løftdiagram tilgjengelig"),
+    QT_TRANSLATE_NOOP("svevelab::frm_Sjekkliste", "Kjent med grunnreglene i ballongflyging"),
+};
+
 }  // namespace
 
 frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
@@ -47,30 +57,26 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
     Image3 = Lag_Bilde(this, QStringLiteral("spiralringer.svg"), 2865, 90, 3015, 435);
     Image4 = Lag_Bilde(this, QStringLiteral("spiralringer.svg"), 4380, 75, 3015, 435);
 
-    Label8 = new QLabel(QStringLiteral("SJEKKLISTE"), this);
+    Label8 = new QLabel(this);
     Label8->setFont(Lag_Skrift(QStringLiteral("Times New Roman"), 24, true));
     Label8->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
     twips::Flytt(*Label8, 2520, 600);
-    Label8->adjustSize();
 
-    Label2 = new QLabel(QStringLiteral("Kryss av etter hvert som punktene sjekkes !"), this);
+    Label2 = new QLabel(this);
     Label2->setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 13.5, true, true));
     Label2->setStyleSheet(QString::fromLatin1(Rod_Stil));
     twips::Flytt(*Label2, 645, 1605);
-    Label2->adjustSize();
 
     struct Linje {
         double boks_x, boks_y, boks_b;
         double x, y, b, h;
-        const char* tekst;
     };
     const Linje linjer[5] = {
-        {600, 2310, 255, 915, 2565, 5100, 255, "Duk, wire og koplinger inspisert"},
-        {600, 3060, 255, 870, 3285, 5400, 480, "Brenner-system inspisert. Ingen propanlekasjer"},
-        {600, 3870, 255, 930, 4110, 5430, 480,
-         "Nødvendig utstyr medbrakt: Fyrstikker, kart, hansker, hjelm etc."},
-        {600, 4650, 210, 900, 4920, 5400, 480, "Vektberegning foretatt. Løftdiagram tilgjengelig"},
-        {615, 5430, 210, 945, 5670, 4500, 480, "Kjent med grunnreglene i ballongflyging"},
+        {600, 2310, 255, 915, 2565, 5100, 255},
+        {600, 3060, 255, 870, 3285, 5400, 480},
+        {600, 3870, 255, 930, 4110, 5430, 480},
+        {600, 4650, 210, 900, 4920, 5400, 480},
+        {615, 5430, 210, 945, 5670, 4500, 480},
     };
     const QFont punktskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 9.75, true);
     for (int i = 0; i < 5; ++i) {
@@ -80,7 +86,7 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
         chk_Sjekk[i]->setFont(punktskrift);
         twips::Plasser(*chk_Sjekk[i], l.boks_x, l.boks_y, l.boks_b, 735);
 
-        Punkt[i] = new QLabel(QString::fromUtf8(l.tekst), this);
+        Punkt[i] = new QLabel(this);
         Punkt[i]->setObjectName(QStringLiteral("Label%1").arg(i + 3));
         Punkt[i]->setFont(punktskrift);
         Punkt[i]->setStyleSheet(QString::fromLatin1(Rod_Stil));
@@ -99,13 +105,29 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
         for (int i = 0; i < 5; ++i) Merk(i, false);
     });
 
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(this);
     twips::Plasser(*cmd_OK, 5910, 5595, 1290, 345);
     cmd_OK->setDefault(true);
-    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    cmd_Avbryt = new QPushButton(this);
     twips::Plasser(*cmd_Avbryt, 5880, 5985, 1290, 345);
     connect(cmd_OK, &QPushButton::clicked, this, &frm_Sjekkliste::cmd_OK_Click);
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Sjekkliste::cmd_Avbryt_Click);
+    Sett_Tekster();
+}
+
+void frm_Sjekkliste::Sett_Tekster() {
+    Label8->setText(tr("SJEKKLISTE"));
+    Label8->adjustSize();
+    Label2->setText(tr("Kryss av etter hvert som punktene sjekkes !"));
+    Label2->adjustSize();
+    for (int i = 0; i < 5; ++i) Punkt[i]->setText(tr(Punkttekster[i]));
+    cmd_OK->setText(tr("OK"));
+    cmd_Avbryt->setText(tr("Avbryt"));
+}
+
+void frm_Sjekkliste::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
 }
 
 void frm_Sjekkliste::cmd_OK_Click() {

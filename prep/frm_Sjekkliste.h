@@ -48,10 +48,12 @@ public:
     bool Er_Merket(int punkt) const;
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void reject() override;  // Esc is "Avbryt"
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;  // a click on an item's text
 
 private:
+    void Sett_Tekster();
     void Merk_Manglende();
     void Merk(int punkt, bool merket);
 

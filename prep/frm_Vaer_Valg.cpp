@@ -1,5 +1,7 @@
 #include "prep/frm_Vaer_Valg.h"
 
+#include <QEvent>
+
 #include "diagrams/frm_Diagram.h"
 #include "physics/planregler.h"
 #include "prep/frm_LesMasse.h"
@@ -31,7 +33,6 @@ QGroupBox* Lag_Ramme(QWidget* forelder, const QString& tittel, double x, double 
 }  // namespace
 
 frm_Vaer_Valg::frm_Vaer_Valg(Programkontekst& k) : kontekst(k), data(k.data) {
-    setWindowTitle(QStringLiteral("Valg av værsituasjon"));
     setWindowFlags(Fast_Dialogramme);
     const QFont vindusskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(vindusskrift);
@@ -42,31 +43,48 @@ frm_Vaer_Valg::frm_Vaer_Valg(Programkontekst& k) : kontekst(k), data(k.data) {
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
     setFixedSize(size());
 
-    frm_Vind_Valg = Lag_Ramme(this, QStringLiteral(" Vindprofil "), 135, 120, 5220, 2175);
+    frm_Vind_Valg = Lag_Ramme(this, QString(), 135, 120, 5220, 2175);
     grp_Knapp1 = Lag_Profilknapp(1, 165, 495);
     grp_Knapp2 = Lag_Profilknapp(2, 1875, 480);
     grp_Knapp3 = Lag_Profilknapp(3, 3540, 480);
     grp_Knapp1->setChecked(true);
 
-    frm_TempValg = Lag_Ramme(this, QStringLiteral(" Bakke-temperatur "), 165, 2670, 2565, 2010);
+    frm_TempValg = Lag_Ramme(this, QString(), 165, 2670, 2565, 2010);
     opt_Hoy_Temp = new QRadioButton(frm_TempValg);
     twips::Plasser(*opt_Hoy_Temp, 180, 450, 2250, 525);
     opt_Lav_temp = new QRadioButton(frm_TempValg);
     twips::Plasser(*opt_Lav_temp, 180, 1215, 2175, 480);
     for (QRadioButton* valg : {opt_Hoy_Temp, opt_Lav_temp}) valg->setFont(vindusskrift);
-    opt_Hoy_Temp->setText(QStringLiteral("Temperatur   5°C"));
-    opt_Lav_temp->setText(QStringLiteral("Temperatur -10°C"));
     opt_Hoy_Temp->setChecked(true);
 
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(this);
     twips::Plasser(*cmd_OK, 3855, 3435, 1200, 345);
     cmd_OK->setDefault(true);
-    cmd_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    cmd_Avbryt = new QPushButton(this);
     twips::Plasser(*cmd_Avbryt, 3840, 3975, 1185, 345);
     connect(cmd_OK, &QPushButton::clicked, this, &frm_Vaer_Valg::cmd_OK_Click);
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Vaer_Valg::cmd_Avbryt_Click);
 
     twips::Flytt_Vindu(*this, 4245, 2625);
+    Sett_Tekster();
+}
+
+void frm_Vaer_Valg::Sett_Tekster() {
+    setWindowTitle(tr("Valg av værsituasjon"));
+    frm_Vind_Valg->setTitle(tr(" Vindprofil "));
+    frm_TempValg->setTitle(tr(" Bakke-temperatur "));
+    opt_Hoy_Temp->setText(tr("Temperatur   5°C"));
+    opt_Lav_temp->setText(tr("Temperatur -10°C"));
+    cmd_OK->setText(tr("OK"));
+    cmd_Avbryt->setText(tr("Avbryt"));
+    int profil = 1;
+    for (QToolButton* knapp : {grp_Knapp1, grp_Knapp2, grp_Knapp3})
+        knapp->setToolTip(tr("Hvordan vinden varierer med høyden - %1").arg(profil++));
+}
+
+void frm_Vaer_Valg::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
 }
 
 QToolButton* frm_Vaer_Valg::Lag_Profilknapp(int profil, double x, double y) {
@@ -81,7 +99,6 @@ QToolButton* frm_Vaer_Valg::Lag_Profilknapp(int profil, double x, double y) {
     const QSize bilde(89, 90);
     knapp->setIcon(QIcon(Ressursbilde(QStringLiteral("vindprofil_%1.svg").arg(profil), bilde, knapp)));
     knapp->setIconSize(bilde);
-    knapp->setToolTip(QStringLiteral("Hvordan vinden varierer med høyden - %1").arg(profil));
     return knapp;
 }
 
@@ -104,7 +121,7 @@ void frm_Vaer_Valg::cmd_OK_Click() {
     const twips::Vindusplass selv = twips::Ytre(diagram);
     twips::Flytt_Vindu(diagram, meny.Left + 0.98 * (meny.Width - selv.Width),
                        meny.Top + 0.965 * (meny.Height - selv.Height));
-    diagram.setWindowTitle(QStringLiteral("Vindprofil"));
+    diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"));
     Vis_Vindu(diagram);
     data.Diagram_Fra_Vaervalg = true;
 

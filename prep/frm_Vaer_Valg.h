@@ -43,9 +43,11 @@ public:
     void cmd_Avbryt_Click();
 
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void reject() override;  // Esc is "Avbryt"
 
 private:
+    void Sett_Tekster();
     QToolButton* Lag_Profilknapp(int profil, double x, double y);
 };
 

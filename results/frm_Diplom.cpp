@@ -1,5 +1,6 @@
 #include "results/frm_Diplom.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QPixmapCache>
@@ -11,6 +12,7 @@
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "text/tekst.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
@@ -61,7 +63,6 @@ QLabel* Hjorne(QWidget* forelder, const char* bilde, double x, double y) {
 
 frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint), kontekst(kontekst_), data(kontekst_.data) {
-    setWindowTitle(QStringLiteral("Ballongsertifikat"));
     setFont(Lag_Skrift(QStringLiteral("Arial"), 8.25));
     // The system's window colour: the colour of a document's page.
     QPalette palett = palette();
@@ -85,28 +86,28 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     Image2 = Hjorne(this, "diplom_hjorne_nh.svg", 3675, 5640);
 
     const QFont vanlig = Lag_Skrift(Corsiva, 9.75, true, true);
-    Label1 = Etikett(this, QStringLiteral("Ballongsertifikat"), 1050, 375, Lag_Skrift(Corsiva, 18, true, true));
+    Label1 = Etikett(this, QString(), 1050, 375, Lag_Skrift(Corsiva, 18, true, true));
     lbl_PilotNavn = Etikett(this, QString(), 1200, 840, Lag_Skrift(Corsiva, 14.25, true, true));
     twips::Plasser(*lbl_PilotNavn, 1200, 840, 2535, 405);
-    Label2 = Etikett(this, QString::fromUtf8("Har gjennomført en vellykket ballongferd over Kvaløya."), 900, 1380,
+    Label2 = Etikett(this, QString(), 900, 1380,
                      Lag_Skrift(Corsiva, 12, true, true));
     Label2->setWordWrap(true);
     twips::Plasser(*Label2, 900, 1380, 3510, 570);
-    Label3 = Etikett(this, QStringLiteral("Last:"), 60, 2895, vanlig);
+    Label3 = Etikett(this, QString(), 60, 2895, vanlig);
     twips::Plasser(*Label3, 60, 2895, 465, 345);
     lbl_Masse = Etikett(this, QString(), 525, 2895, vanlig);
     lbl_kg = Etikett(this, QStringLiteral("kg"), 885, 2895, vanlig);
     twips::Plasser(*lbl_kg, 885, 2895, 585, 330);
-    Label9 = Etikett(this, QStringLiteral("Ute-temperatur:"), 90, 3435, vanlig);
+    Label9 = Etikett(this, QString(), 90, 3435, vanlig);
     lbl_Ute_Temp = Etikett(this, QString(), 1470, 3435, vanlig);
     Label4 = Etikett(this, QStringLiteral("o"), 1695, 3420, font());
     Label5 = Etikett(this, QStringLiteral("C"), 1770, 3435, vanlig);
     Label5->setAutoFillBackground(true);  // on the window colour
-    Label6 = Etikett(this, QStringLiteral("Vindprofil:"), 60, 3945, vanlig);
+    Label6 = Etikett(this, QString(), 60, 3945, vanlig);
     lbl_VindProfil = Etikett(this, QString(), 1050, 3945, vanlig);
-    Label8 = Etikett(this, QStringLiteral("Tid:"), 90, 4440, vanlig);
+    Label8 = Etikett(this, QString(), 90, 4440, vanlig);
     lbl_Tid = Etikett(this, QString(), 480, 4440, vanlig);
-    Label10 = Etikett(this, QStringLiteral("Propanforbruk:"), 45, 4920, vanlig);
+    Label10 = Etikett(this, QString(), 45, 4920, vanlig);
     lbl_Propan_Verdi = Etikett(this, QString(), 1425, 4920, vanlig);
     {
         QPalette palett = lbl_Propan_Verdi->palette();
@@ -115,10 +116,10 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     }
     Label7 = Etikett(this, QStringLiteral("gram/kg "), 2025, 4920, vanlig);
 
-    Command1 = new QPushButton(QStringLiteral("Lukk"), this);
+    Command1 = new QPushButton(this);
     twips::Plasser(*Command1, 2490, 5925, 1080, 345);
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Skriv ut"), this);
+    Command2 = new QPushButton(this);
     twips::Plasser(*Command2, 2490, 6315, 1080, 345);
     Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -149,17 +150,40 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
         Label4->move(Label4->x() + forbi, Label4->y());
         Label5->move(Label5->x() + forbi, Label5->y());
     }
-    const std::string vind = Vindprofil_Navn(data.Vindprofil);
-    if (!vind.empty()) {
-        lbl_VindProfil->setText(QString::fromStdString(vind));
-        lbl_VindProfil->adjustSize();
-    }
+    Sett_Tekster();
 
     // 4. The border, just inside the window.
     twips::Plasser(*Kantlinje, 3, 2, Bredde - 2, Hoyde - 2);
 
     // Front to back: buttons, labels, border, ornaments, picture.
     Bakgrunn->lower();
+}
+
+void frm_Diplom::Sett_Tekster() {
+    setWindowTitle(tr("Ballongsertifikat"));
+    Command1->setText(tr("Lukk"));
+    Command2->setText(tr("Skriv ut"));
+    // Made with their first texts; a switch gives the rest their new width.
+    const std::pair<QLabel*, const char*> etiketter[] = {
+        {Label1, QT_TR_NOOP("Ballongsertifikat")}, {Label6, QT_TR_NOOP("Vindprofil:")},
+        {Label8, QT_TR_NOOP("Tid:")},              {Label9, QT_TR_NOOP("Ute-temperatur:")},
+        {Label10, QT_TR_NOOP("Propanforbruk:")}};
+    for (const auto& [etikett, tekst] : etiketter) {
+        etikett->setText(tr(tekst));
+        etikett->adjustSize();
+    }
+    Label2->setText(tr("Har gjennomført en vellykket ballongferd over Kvaløya."));
+    Label3->setText(tr("Last:"));
+    const QString vind = Kjernetekst("Flytur", Vindprofil_Navn(data.Vindprofil));
+    if (!vind.isEmpty()) {
+        lbl_VindProfil->setText(vind);
+        lbl_VindProfil->adjustSize();
+    }
+}
+
+void frm_Diplom::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
 }
 
 frm_Diplom::~frm_Diplom() {
@@ -206,7 +230,7 @@ void frm_Diplom::Command2_Click() {
     Command1->show();
     Command2->show();
     if (utfall == Utskriftsutfall::Skriverfeil)
-        plattform().Melding(QString::fromUtf8("Feil med skriver eller skrivertilknytning."), Meldingsknapper::OK,
+        plattform().Melding(tr("Feil med skriver eller skrivertilknytning."), Meldingsknapper::OK,
                             Meldingsikon::Ingen);
     // Not the printer: the program's own printing part is missing.
     if (utfall == Utskriftsutfall::Mangler_Utskriftsdel)

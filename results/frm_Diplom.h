@@ -65,7 +65,11 @@ public:
     void Command1_Click();  // "Lukk"
     void Command2_Click();  // "Skriv ut"
 
+    // Every text in the written standard the program speaks now.
+    void Sett_Tekster();
+
 protected:
+    void changeEvent(QEvent* hendelse) override;
     void reject() override { Command1_Click(); }  // Esc is "Lukk"
 };
 

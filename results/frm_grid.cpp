@@ -1,5 +1,6 @@
 #include "results/frm_grid.h"
 
+#include <QEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -7,12 +8,12 @@
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "score/logglinje.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
 frm_grid::frm_grid(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
-    setWindowTitle(QStringLiteral("Logg"));
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     QPalette palett = palette();
     palett.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -32,7 +33,7 @@ frm_grid::frm_grid(Programkontekst& kontekst_)
     txt_Resultat->setLineWrapMode(QPlainTextEdit::NoWrap);
     txt_Resultat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    cmd_Lukk = new QPushButton(QStringLiteral("Lukk"), this);
+    cmd_Lukk = new QPushButton(this);
     twips::Plasser(*cmd_Lukk, 7290, 2970, 1095, 345);
     cmd_Lukk->setDefault(true);
     connect(cmd_Lukk, &QPushButton::clicked, this, [this] { cmd_Lukk_Click(); });
@@ -42,13 +43,34 @@ frm_grid::frm_grid(Programkontekst& kontekst_)
         const twips::Vindusplass a = twips::Ytre(*anim);
         twips::Flytt_Vindu(*this, a.Left + (a.Width - Bredde) / 2, a.Top + 0.1 * a.Height);
     }
+    Sett_Tekster();
+}
+
+void frm_grid::Sett_Tekster() {
+    setWindowTitle(tr("Logg"));
+    cmd_Lukk->setText(tr("Lukk"));
+    Skriv_Linjene();
+}
+
+void frm_grid::changeEvent(QEvent* hendelse) {
+    QDialog::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
+}
+
+void frm_grid::Skriv_Linjene() {
     txt_Resultat->setPlainText(QString::fromStdString(Logg_Overskrift()));
+    for (const Linjemaker& lag : linjer_) txt_Resultat->appendPlainText(QString::fromStdString(lag(Qt_Oversetter())));
+}
+
+void frm_grid::Legg_Til_Linje(Linjemaker lag_linje) {
+    // One line per flight: appended as a paragraph of its own, the last line
+    // without a break after it.
+    txt_Resultat->appendPlainText(QString::fromStdString(lag_linje(Qt_Oversetter())));
+    linjer_.push_back(std::move(lag_linje));
 }
 
 void frm_grid::Legg_Til_Linje(const std::string& linje) {
-    // One line per flight: appended as a paragraph of its own, the last line
-    // without a break after it.
-    txt_Resultat->appendPlainText(QString::fromStdString(linje));
+    Legg_Til_Linje([linje](const Oversetter&) { return linje; });
 }
 
 void frm_grid::cmd_Lukk_Click() {

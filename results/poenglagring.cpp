@@ -1,5 +1,6 @@
 #include "results/poenglagring.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
@@ -56,12 +57,14 @@ void Meld_Lagringsutfall(Lagringsutfall utfall) {
     switch (utfall) {
         case Lagringsutfall::Lagret: return;
         case Lagringsutfall::Opptatt:
-            tekst = QStringLiteral("Resultatet ditt kunne ikke lagres nå, fordi den felles resultatlista "
-                                   "er i bruk av et annet program. Poengsummen din står på diplomet.");
+            tekst = QCoreApplication::translate("Poenglagring",
+                                                "Resultatet ditt kunne ikke lagres nå, fordi den felles resultatlista "
+                                                "er i bruk av et annet program. Poengsummen din står på diplomet.");
             break;
         case Lagringsutfall::Avvist:
-            tekst = QStringLiteral("Resultatet ditt kunne ikke lagres i den felles resultatlista. "
-                                   "Poengsummen din står på diplomet.");
+            tekst = QCoreApplication::translate("Poenglagring",
+                                                "Resultatet ditt kunne ikke lagres i den felles resultatlista. "
+                                                "Poengsummen din står på diplomet.");
             break;
     }
     plattform().Melding(tekst, Meldingsknapper::OK, Meldingsikon::Utrop);

@@ -12,6 +12,7 @@
 #include "platform/plattform.h"
 #include "score/poengtavle.h"
 #include "score/resultatliste.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
@@ -44,7 +45,7 @@ QString Resultatliste_I_Kolonner(const QString& liste) {
     const QString linjeskift = QStringLiteral("\r\n");
     const QString skille = QStringLiteral("    ");  // between score and pilot
     QStringList linjer = liste.split(linjeskift);
-    const qsizetype forste = linjer.indexOf(QStringLiteral("De beste:")) + 1;
+    const qsizetype forste = linjer.indexOf(Kjernetekst("Resultatliste", "De beste:")) + 1;
     if (forste <= 0) return liste;
 
     qsizetype bredest = 0;
@@ -66,17 +67,20 @@ void Vis_Resultatliste(const Flytur_Data& data) {
     std::string liste;
     // No lock: a store swaps in a whole new board, so a reader sees one
     // whole board, old or new, and no pupil can make the list wait.
-    liste = Lag_Resultatliste(felles ? Felles_Poengfil_Sti() : Egen_Poengfil_Sti(), data);
+    liste = Lag_Resultatliste(felles ? Felles_Poengfil_Sti() : Egen_Poengfil_Sti(), data, Qt_Oversetter());
     const QString hvilken = felles
-                                ? QStringLiteral("\r\nResultatlista er felles for alle brukere på denne maskinen.")
-                                : QStringLiteral("\r\nResultatlista er bare din (den ligger i din egen mappe).");
+                                ? QCoreApplication::translate("Resultater", "\r\nResultatlista er felles for alle brukere på denne maskinen.")
+                                : QCoreApplication::translate("Resultater", "\r\nResultatlista er bare din (den ligger i din egen mappe).");
     // Fixed pitch: the names start in one column whatever the scores' widths.
     plattform().Melding(Resultatliste_I_Kolonner(QString::fromStdString(liste)) + hvilken, Meldingsknapper::OK,
-                        Meldingsikon::Ingen, QStringLiteral("Tidligere resultater"), Meldingsskrift::Fast);
+                        Meldingsikon::Ingen, QCoreApplication::translate("Resultater", "Tidligere resultater"),
+                        Meldingsskrift::Fast);
 }
 
 std::string Lagringsfeil_Melding(const Lagringsresultat& resultat) {
-    return "Resultatet ditt ble ikke lagret på resultatlisten: " + Lagringsfeil_Grunn(resultat) + ".";
+    return QCoreApplication::translate("Resultater", "Resultatet ditt ble ikke lagret på resultatlisten: %1.")
+        .arg(Kjernetekst("Lagring", Lagringsfeil_Grunn(resultat)))
+        .toStdString();
 }
 
 void Vis_Lagringsfeil(const Lagringsresultat& resultat) {

@@ -32,20 +32,20 @@ std::string Logg_Overskrift() {
 
 std::string Logg_Linje(const Flytur_Data& data, int fase, int kode,
                        std::string_view pilot_kortnavn, std::string_view propantekst,
-                       std::string_view desimaltegn) {
+                       std::string_view desimaltegn, const Oversetter& oversett) {
     std::string linje = Venstrejuster(pilot_kortnavn, 11) +
                         Hoyrejuster(Tall_Tekst(static_cast<double>(data.Bakketemp) - 273.0), 4) +
-                        Hoyrejuster(Vindprofil_Navn(data.Vindprofil), 10) +
+                        Hoyrejuster(oversett("Flytur", Vindprofil_Navn(data.Vindprofil)), 10) +
                         Hoyrejuster(Tall_Tekst(data.Last), 8) +
                         Hoyrejuster(Format_0_0(static_cast<double>(data.Temp_Fase1) - 273.0, desimaltegn), 9);
     if (fase == 1) {
         // Columns 6 to 9 together.
-        linje += Hoyrejuster(Terreng_Navn(kode), 33);
+        linje += Hoyrejuster(oversett("Flytur", Terreng_Navn(kode)), 33);
     } else {
         linje += Hoyrejuster(Format_0_0(static_cast<double>(data.Tid_Fase1) / 60.0, desimaltegn), 7) +
                  Hoyrejuster(Format_0_0(static_cast<double>(data.Temp_Fase2) - 273.0, desimaltegn), 9) +
                  Hoyrejuster(Format_0_0(static_cast<double>(data.Tid_Fase2) / 60.0, desimaltegn), 7) +
-                 Hoyrejuster(Terreng_Navn(kode), 10);
+                 Hoyrejuster(oversett("Flytur", Terreng_Navn(kode)), 10);
     }
     return linje + Hoyrejuster(propantekst, 9);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "physics/flytur_data.h"
+#include "text/oversettbar.h"
 
 namespace svevelab {
 
@@ -25,8 +26,9 @@ std::string Logg_Overskrift();
 // The line of one finished flight. When the flight ended in phase 1 the
 // line leaves out phase-1 time and the phase-2 plan and puts the outcome
 // under "RESULTAT". The score text is Propanforbruk_Tekst of the outcome.
+// The wind profile and the outcome are named in the reader's form.
 std::string Logg_Linje(const Flytur_Data& data, int fase, int kode,
                        std::string_view pilot_kortnavn, std::string_view propantekst,
-                       std::string_view desimaltegn);
+                       std::string_view desimaltegn, const Oversetter& oversett = Som_Bokmal);
 
 }  // namespace svevelab

@@ -7,6 +7,7 @@
 
 #include "physics/ballongmodell.h"
 #include "text/fil.h"
+#include "text/oversettbar.h"
 #include "text/profilfil.h"
 #include "text/tekst.h"
 
@@ -179,17 +180,17 @@ std::string Lagringsfeil_Grunn(const Lagringsresultat& resultat) {
     switch (resultat.Utfall) {
         case Lagring::Lagret:
         case Lagring::Ingen_Situasjon: return "";
-        case Lagring::Ingen_Tilgang: return "programmet har ikke lov til å skrive i mappen";
-        case Lagring::Skrivebeskyttet: return "disken er skrivebeskyttet";
-        case Lagring::Disken_Er_Full: return "disken er full";
-        case Lagring::Ikke_Vanlig_Fil: return "resultatfilen er ikke en vanlig fil";
-        case Lagring::Uleselig_Fil: return "resultatfilen kan ikke leses";
-        case Lagring::Opptatt: return "resultatfilen er i bruk av et annet program";
-        case Lagring::For_Stor: return "resultatfilen er altfor stor til å være en resultatliste";
-        case Lagring::Laasfil_Ikke_Vanlig: return "låsefilen ved siden av resultatfilen er ikke en vanlig fil";
+        case Lagring::Ingen_Tilgang: return OVERSETTBAR("Lagring", "programmet har ikke lov til å skrive i mappen");
+        case Lagring::Skrivebeskyttet: return OVERSETTBAR("Lagring", "disken er skrivebeskyttet");
+        case Lagring::Disken_Er_Full: return OVERSETTBAR("Lagring", "disken er full");
+        case Lagring::Ikke_Vanlig_Fil: return OVERSETTBAR("Lagring", "resultatfilen er ikke en vanlig fil");
+        case Lagring::Uleselig_Fil: return OVERSETTBAR("Lagring", "resultatfilen kan ikke leses");
+        case Lagring::Opptatt: return OVERSETTBAR("Lagring", "resultatfilen er i bruk av et annet program");
+        case Lagring::For_Stor: return OVERSETTBAR("Lagring", "resultatfilen er altfor stor til å være en resultatliste");
+        case Lagring::Laasfil_Ikke_Vanlig: return OVERSETTBAR("Lagring", "låsefilen ved siden av resultatfilen er ikke en vanlig fil");
         case Lagring::Annen_Feil: break;
     }
-    return "feil ved skriving til disken";
+    return OVERSETTBAR("Lagring", "feil ved skriving til disken");
 }
 
 }  // namespace svevelab

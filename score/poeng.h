@@ -104,7 +104,8 @@ Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& da
                                 const std::function<void()>& mens_vi_venter = {}) noexcept;
 
 // Why a store failed, as one short Norwegian phrase for the pupil
-// ("disken er full"); the empty text for a store that did not fail.
+// ("disken er full"), in Bokmål and the key of its translation in the
+// context "Lagring"; the empty text for a store that did not fail.
 std::string Lagringsfeil_Grunn(const Lagringsresultat& resultat);
 
 }  // namespace svevelab

@@ -24,7 +24,7 @@ std::string Bakketemp_Tekst(float bakketemp) {
 
 }  // namespace
 
-std::string Lag_Resultatliste(const std::string& filsti, const Flytur_Data& data) {
+std::string Lag_Resultatliste(const std::string& filsti, const Flytur_Data& data, const Oversetter& oversett) {
     std::array<std::string, 3> lagret;
     if (const auto nokler = Resultat_Nokler(data.Vindprofil, data.Bakketemp)) {
         // One read, so that the three ranks come from the same version of
@@ -42,13 +42,15 @@ std::string Lag_Resultatliste(const std::string& filsti, const Flytur_Data& data
     }
     const auto plasser = Klargjor_Plasser(lagret);
 
-    std::string tekst = "VINDPROFIL: " + Vindprofil_Navn(data.Vindprofil);
+    std::string tekst = Fyll_Inn(oversett("Resultatliste", OVERSETTBAR("Resultatliste", "VINDPROFIL: %1")),
+                                 {oversett("Flytur", Vindprofil_Navn(data.Vindprofil))});
     tekst += Linjeskift;
     tekst += Linjeskift;
-    tekst += "BAKKE-TEMPERATUR: " + Bakketemp_Tekst(data.Bakketemp);
+    tekst += Fyll_Inn(oversett("Resultatliste", OVERSETTBAR("Resultatliste", "BAKKE-TEMPERATUR: %1")),
+                      {Bakketemp_Tekst(data.Bakketemp)});
     tekst += Linjeskift;
     tekst += Linjeskift;
-    tekst += "De beste:";
+    tekst += oversett("Resultatliste", OVERSETTBAR("Resultatliste", "De beste:"));
     tekst += Linjeskift;
     tekst += Linjeskift;
     for (const auto& verdi : plasser) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,9 +31,10 @@ std::string Les_Fil(const std::string& sti) {
     return innhold.str();
 }
 
-// Runs svevelab-bane with the arguments; stdout and stderr go to files so
-// that neither pipe can fill up and stall the tool.
-Kjoring Kjor(const std::vector<std::string>& argumenter) {
+// Runs svevelab-bane with the arguments under a locale of the test's own
+// (the machine's must not decide the messages' form); stdout and stderr go
+// to files so that neither pipe can fill up and stall the tool.
+Kjoring Kjor(const std::vector<std::string>& argumenter, const char* lokale = "C.UTF-8") {
     char ut_sti[] = "/tmp/svevelab-bane-ut-XXXXXX";
     char feil_sti[] = "/tmp/svevelab-bane-feil-XXXXXX";
     const int ut = mkstemp(ut_sti);
@@ -49,6 +51,10 @@ Kjoring Kjor(const std::vector<std::string>& argumenter) {
 
     const pid_t barn = fork();
     if (barn == 0) {
+        unsetenv("LANGUAGE");
+        unsetenv("LC_MESSAGES");
+        setenv("LC_ALL", lokale, 1);
+        setenv("LANG", lokale, 1);
         dup2(ut, STDOUT_FILENO);
         dup2(feil, STDERR_FILENO);
         execv(argv[0], argv.data());
@@ -299,6 +305,48 @@ TEST(Svevelab_Bane, FeilBruk) {
         EXPECT_EQ(k.ut, "");
         EXPECT_NE(k.feil.find("Bruk: svevelab-bane"), std::string::npos);
     }
+}
+
+// The messages come in the form the locale asks for; the CSV is the same
+// byte for byte.
+TEST(Svevelab_Bane, SkriverMeldingeneIBrukerensMalform) {
+    struct Tilfelle {
+        const char* navn;
+        std::vector<std::string> argumenter;
+        int status;
+        std::string bokmal;
+        std::string nynorsk;
+    };
+    const Tilfelle tilfeller[] = {
+        {"maalet", Referanse, 0, "Mål! ", "Mål! "},
+        {"fjaere", Plan("5", "3", "80", "60:3", "40:5"), 0, "Fjære", "Fjøre"},
+        {"avvist_fase2", Plan("5", "2", "80", "50:3", "1:5"), 2, "Men bakketemperaturen er jo 5C",
+         "Men bakketemperaturen er jo 5C"},
+        {"avvist_tid", Plan("5", "2", "80", "50:0,1"), 2, "Urimelig kort tid", "Urimeleg kort tid"},
+        {"avvist_last", Plan("5", "2", "30", "50:3"), 2, "Uforsvarlig å sende opp mindreårige alleine!",
+         "Uforsvarleg å sende opp mindreårige åleine!"},
+        {"ukjent_valg", {"--fart", "3"}, 1, "svevelab-bane: ukjent valg --fart", "svevelab-bane: ukjend val --fart"},
+        {"mangler", {"--vind", "2"}, 1, "--bakketemp mangler", "--bakketemp manglar"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        const Kjoring bokmal = Kjor(t.argumenter, "nb_NO.UTF-8");
+        const Kjoring nynorsk = Kjor(t.argumenter, "nn_NO.UTF-8");
+        EXPECT_EQ(bokmal.status, t.status);
+        EXPECT_EQ(nynorsk.status, t.status);
+        EXPECT_NE(bokmal.feil.find(t.bokmal), std::string::npos) << bokmal.feil;
+        EXPECT_NE(nynorsk.feil.find(t.nynorsk), std::string::npos) << nynorsk.feil;
+        EXPECT_EQ(bokmal.ut, nynorsk.ut);
+        // What Bokmål prints is what it printed before the tool spoke Nynorsk.
+        EXPECT_EQ(bokmal.feil, Kjor(t.argumenter).feil);
+    }
+}
+
+TEST(Svevelab_Bane, BrukMeldingenPaaNynorsk) {
+    const Kjoring k = Kjor({"--fase1"}, "nn_NO.UTF-8");
+    EXPECT_EQ(k.status, 1);
+    EXPECT_NE(k.feil.find("svevelab-bane: --fase1 manglar verdi\nBruk: svevelab-bane --bakketemp"), std::string::npos)
+        << k.feil;
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nn_NO" sourcelanguage="nb_NO">
+<context>
+    <name>Flytur</name>
+    <message>
+        <source>Variabel</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Jevn</source>
+        <translation>Jamn</translation>
+    </message>
+    <message>
+        <source>Økende</source>
+        <translation>Aukande</translation>
+    </message>
+    <message>
+        <source>Fjell</source>
+        <translation>Fjell</translation>
+    </message>
+    <message>
+        <source>Oksygen</source>
+        <translation>Oksygen</translation>
+    </message>
+    <message>
+        <source>Hav</source>
+        <translation>Hav</translation>
+    </message>
+    <message>
+        <source>Mål!</source>
+        <translation>Mål!</translation>
+    </message>
+    <message>
+        <source>Skip!</source>
+        <translation>Skip!</translation>
+    </message>
+    <message>
+        <source>Fjære</source>
+        <translation>Fjøre</translation>
+    </message>
+    <message>
+        <source>Crash-landing på fjellet !<byte value="xd"/>
+<byte value="xd"/>
+Det blir kostbart å bli hentet ned herfra !</source>
+        <translation>Krasjlanding på fjellet !<byte value="xd"/>
+<byte value="xd"/>
+Det blir kostbart å bli henta ned herifrå !</translation>
+    </message>
+    <message>
+        <source>Landing i sjøen!<byte value="xd"/>
+<byte value="xd"/>
+Svært uheldig for brenner og utstyr !</source>
+        <translation>Landing i sjøen!<byte value="xd"/>
+<byte value="xd"/>
+Svært uheldig for brennar og utstyr !</translation>
+    </message>
+    <message>
+        <source>Nå var det heldig for deg at M/S Midnattsol lå her !</source>
+        <translation>No var det heldig for deg at M/S Midnattsol låg her !</translation>
+    </message>
+    <message>
+        <source>Fjæra er et dårlig egnet laningsområde !<byte value="xd"/>
+Men likevel bedre enn å havne i sjøen!</source>
+        <translation>Fjøra er eit dårleg eigna landingsområde !<byte value="xd"/>
+Men likevel betre enn å hamne i sjøen!</translation>
+    </message>
+    <message>
+        <source>Utover havet!<byte value="xd"/>
+<byte value="xd"/>
+Dette var ille...</source>
+        <translation>Utover havet!<byte value="xd"/>
+<byte value="xd"/>
+Dette var ille...</translation>
+    </message>
+</context>
+<context>
+    <name>Lagring</name>
+    <message>
+        <source>programmet har ikke lov til å skrive i mappen</source>
+        <translation>programmet har ikkje lov til å skrive i mappa</translation>
+    </message>
+    <message>
+        <source>disken er skrivebeskyttet</source>
+        <translation>disken er skrivebeskytta</translation>
+    </message>
+    <message>
+        <source>disken er full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>resultatfilen er ikke en vanlig fil</source>
+        <translation>resultatfila er ikkje ei vanleg fil</translation>
+    </message>
+    <message>
+        <source>resultatfilen kan ikke leses</source>
+        <translation>resultatfila kan ikkje lesast</translation>
+    </message>
+    <message>
+        <source>feil ved skriving til disken</source>
+        <translation>feil ved skriving til disken</translation>
+    </message>
+</context>
+<context>
+    <name>Planregler</name>
+    <message>
+        <source>Ballongferd</source>
+        <translation>Ballongferd</translation>
+    </message>
+    <message>
+        <source>Oppgi en gyldig tallverdi</source>
+        <translation>Oppgje ein gyldig talverdi</translation>
+    </message>
+    <message>
+        <source>Oppgi en aktuell tallverdi</source>
+        <translation>Oppgje ein aktuell talverdi</translation>
+    </message>
+    <message>
+        <source>For lav temperatur til å lette. Studer Løft-diagrammet</source>
+        <translation>For låg temperatur til å lette. Studer Løft-diagrammet</translation>
+    </message>
+    <message>
+        <source>For lav temperatur til å gå klar av tretoppene ved &apos;take off&apos;</source>
+        <translation>For låg temperatur til å gå klar av tretoppane ved &apos;take off&apos;</translation>
+    </message>
+    <message>
+        <source>Du har visst tenkt å brenne opp ballongen</source>
+        <translation>Du har visst tenkt å brenne opp ballongen</translation>
+    </message>
+    <message>
+        <source>Oppgi en en meningsfylt verdi for tid</source>
+        <translation>Oppgje ein meiningsfull verdi for tid</translation>
+    </message>
+    <message>
+        <source>Urimelig kort tid</source>
+        <translation>Urimeleg kort tid</translation>
+    </message>
+    <message>
+        <source>Vurder propanbeholdingen</source>
+        <translation>Vurder propanbehaldninga</translation>
+    </message>
+    <message>
+        <source>Men bakketemperaturen er jo %1C</source>
+        <translation>Men bakketemperaturen er jo %1C</translation>
+    </message>
+    <message>
+        <source>Brenneren skal skrus NED !</source>
+        <translation>Brennaren skal skruast NED !</translation>
+    </message>
+    <message>
+        <source>Urimelig kort tid i Fase 2</source>
+        <translation>Urimeleg kort tid i Fase 2</translation>
+    </message>
+    <message>
+        <source>Vurder propanbeholdningen</source>
+        <translation>Vurder propanbehaldninga</translation>
+    </message>
+    <message>
+        <source>Oppgi gyldig tallverdi</source>
+        <translation>Oppgje gyldig talverdi</translation>
+    </message>
+    <message>
+        <source>Ballongferd </source>
+        <translation>Ballongferd </translation>
+    </message>
+    <message>
+        <source>Uforsvarlig å sende opp mindreårige alleine!</source>
+        <translation>Uforsvarleg å sende opp mindreårige åleine!</translation>
+    </message>
+    <message>
+        <source>Respekter sertifisert maksimalvekt</source>
+        <translation>Respekter sertifisert maksimalvekt</translation>
+    </message>
+    <message>
+        <source>Studer Løft-diagrammet bedre</source>
+        <translation>Studer Løft-diagrammet betre</translation>
+    </message>
+    <message>
+        <source>Total vekt av ballong og last blir da %1kg</source>
+        <translation>Total vekt av ballong og last blir då %1kg</translation>
+    </message>
+</context>
+<context>
+    <name>Resultatliste</name>
+    <message>
+        <source>VINDPROFIL: %1</source>
+        <translation>VINDPROFIL: %1</translation>
+    </message>
+    <message>
+        <source>BAKKE-TEMPERATUR: %1</source>
+        <translation>BAKKE-TEMPERATUR: %1</translation>
+    </message>
+    <message>
+        <source>De beste:</source>
+        <translation>Dei beste:</translation>
+    </message>
+</context>
+<context>
+    <name>svevelab-bane</name>
+    <message>
+        <source>Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]
+</source>
+        <translation>Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]
+</translation>
+    </message>
+    <message>
+        <source>ukjent valg %1</source>
+        <translation>ukjend val %1</translation>
+    </message>
+    <message>
+        <source>%1 mangler verdi</source>
+        <translation>%1 manglar verdi</translation>
+    </message>
+    <message>
+        <source>%1 er gitt to ganger</source>
+        <translation>%1 er gjeve to gonger</translation>
+    </message>
+    <message>
+        <source>%1 mangler</source>
+        <translation>%1 manglar</translation>
+    </message>
+    <message>
+        <source>--bakketemp er 5 eller -10</source>
+        <translation>--bakketemp er 5 eller -10</translation>
+    </message>
+    <message>
+        <source>--vind er 1, 2 eller 3</source>
+        <translation>--vind er 1, 2 eller 3</translation>
+    </message>
+    <message>
+        <source>%1 er TEMP:MIN</source>
+        <translation>%1 er TEMP:MIN</translation>
+    </message>
+</context>
+</TS>
