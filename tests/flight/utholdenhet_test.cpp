@@ -13,6 +13,7 @@
 namespace svevelab {
 namespace {
 
+using test::I_Bruk_Kb;
 using test::Resident_Kb;
 
 // Every QObject that hangs under a top-level widget or the application.
@@ -85,18 +86,24 @@ protected:
     // The point the flight ended on: the last one any tick showed.
     int sist_punkt() const { return tikk.empty() ? 0 : tikk.back().vist; }
 
-    // Resident memory grows by less than 2 kB a flight. It may wander by what
-    // the allocator keeps, not by what a flight leaves behind: a window, a
-    // picture, or the style's cached pictures of a window that is gone (one
-    // certificate's are some 15 to 30 kB). Both readings are taken at the
-    // same point of a round, as a big picture (the crash window's) may be
-    // resident at one point of a round and not at another.
-    static void Sjekk_Vekst(long for_kb, long etter_kb, int antall) {
+    // Memory must not grow from flight to flight by what a flight leaves
+    // behind: a window, a picture, or the style's cached pictures of a window
+    // that is gone (one certificate's are some 15 to 30 kB). The resident
+    // memory cannot tell that from what the allocator keeps, which comes and
+    // goes in jumps of some hundreds of kB; so the measure is what is
+    // allocated and not freed, which a leak raises at every flight and the
+    // allocator's keeping does not. Both readings are taken at the same point
+    // of a round, as a big picture (the crash window's) may be alive at one
+    // point of a round and not at another. Each flight adds its line to the
+    // flight log, some 3 kB with its layout; the limit leaves room for that
+    // and is still well below what a certificate left behind would add.
+    static void Sjekk_Vekst(long for_kb, long etter_kb, int antall, long resident_for, long resident_etter) {
         const long vekst = etter_kb - for_kb;
         const double per_flytur = static_cast<double>(vekst) / antall;
-        std::printf("resident memory grew by %ld kB over %d flights: %.2f kB per flight\n", vekst, antall,
-                    per_flytur);
-        EXPECT_LT(per_flytur, 2.0) << "grew by " << vekst << " kB over " << antall << " flights";
+        std::printf("allocated memory grew by %ld kB over %d flights: %.2f kB per flight "
+                    "(resident memory by %ld kB)\n",
+                    vekst, antall, per_flytur, resident_etter - resident_for);
+        EXPECT_LT(per_flytur, 8.0) << "grew by " << vekst << " kB over " << antall << " flights";
     }
 };
 
@@ -109,19 +116,19 @@ TEST_F(Utholdenhet, Mange_flyturer_i_samme_kjoring) {
     const int objekter_for = Levende_Objekter();
     const int vinduer_for = QApplication::topLevelWidgets().size();
     Fly_Runde();
-    const long minne_for = Resident_Kb();
+    const long minne_for = I_Bruk_Kb(), resident_for = Resident_Kb();
     ASSERT_GT(minne_for, 0);
 
     constexpr int Runder = 3;
     for (int i = 0; i < Runder; ++i) Fly_Runde();
-    const long minne_etter = Resident_Kb();
+    const long minne_etter = I_Bruk_Kb(), resident_etter = Resident_Kb();
     Rydd();
 
     EXPECT_EQ(flyturer, 7 * (Runder + 2));
     EXPECT_EQ(Levende_Objekter(), objekter_for);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), vinduer_for);
     EXPECT_EQ(kontekst->Lastet<frm_Diplom>(), nullptr);
-    Sjekk_Vekst(minne_for, minne_etter, 7 * Runder);
+    Sjekk_Vekst(minne_for, minne_etter, 7 * Runder, resident_for, resident_etter);
 
     // Every flight has its line in the log, under the header.
     const QStringList linjer = kontekst->Lastet<frm_grid>()->txt_Resultat->toPlainText().split(QLatin1Char('\n'));
@@ -135,11 +142,11 @@ TEST_F(Utholdenhet, Sertifikat_etter_sertifikat) {
     const Runde_Plan& maal = runde[3];
     ASSERT_EQ(maal.kode, Kode_Maal);
     for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(Fly_En(maal));
-    const long minne_for = Resident_Kb();
+    const long minne_for = I_Bruk_Kb(), resident_for = Resident_Kb();
     ASSERT_GT(minne_for, 0);
     constexpr int Antall = 20;
     for (int i = 0; i < Antall; ++i) ASSERT_NO_FATAL_FAILURE(Fly_En(maal));
-    Sjekk_Vekst(minne_for, Resident_Kb(), Antall);
+    Sjekk_Vekst(minne_for, I_Bruk_Kb(), Antall, resident_for, Resident_Kb());
 }
 
 }  // namespace
