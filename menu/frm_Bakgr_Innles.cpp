@@ -12,6 +12,8 @@
 #include "menu/frm_Video.h"
 #include "menu/hjelpekobling.h"
 #include "ui/ressursbilde.h"
+#include "results/frm_Klasseoversikt.h"
+#include "results/frm_Mine_Flyturer.h"
 #include "results/resultater.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
@@ -69,6 +71,8 @@ void frm_Bakgr_Innles::Lag_Meny() {
     mnu_Vis = vis->menuAction();
     mnu_Loft_Diagram = vis->addAction(QStringLiteral("&Løft-diagram"));
     mnu_Resultater = vis->addAction(QStringLiteral("&Resultater"));
+    mnu_Mine_Flyturer = vis->addAction(tr("&Mine flyturer"));
+    mnu_Klasseoversikt = vis->addAction(tr("&Klasseoversikt"));
 
     QMenu* vaer = linje->addMenu(QStringLiteral("V&ær"));
     mnu_Vaer = vaer->menuAction();
@@ -176,6 +180,8 @@ void frm_Bakgr_Innles::Koble_Handlinger() {
     connect(cmd_Oppgaver, &QPushButton::clicked, this,
             [this] { Vis_Oppgave_Valg(kontekst, twips::Ytre(*this)); });
     connect(mnu_Resultater, &QAction::triggered, this, [this] { Vis_Resultatliste(data); });
+    connect(mnu_Mine_Flyturer, &QAction::triggered, this, [this] { Vis_Mine_Flyturer(kontekst); });
+    connect(mnu_Klasseoversikt, &QAction::triggered, this, [this] { Vis_Klasseoversikt(kontekst); });
     connect(mnu_Loft_Diagram, &QAction::triggered, this,
             [this] { Vis_Diagram_Fra_Meny(kontekst, Diagramvalg::Loft, *this); });
     connect(mnu_Temp, &QAction::triggered, this,

@@ -10,6 +10,7 @@
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "results/innlevering.h"
 #include "text/tekst.h"
 
 namespace svevelab {
@@ -123,6 +124,12 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    cmd_Pdf = new QPushButton(tr("Lagre som PDF"), this);
+    cmd_Pdf->setObjectName(QStringLiteral("cmd_Pdf"));
+    cmd_Pdf->setAccessibleName(tr("Lagre som PDF"));
+    twips::Plasser(*cmd_Pdf, 600, 6315, 1800, 345);
+    cmd_Pdf->setAutoDefault(false);
+    connect(cmd_Pdf, &QPushButton::clicked, this, [this] { cmd_Pdf_Click(); });
 
     // 1. The calligraphic font, or the plain one.
     if (!Finner_Monotype_Corsiva_Font()) Skift_Font();
@@ -202,12 +209,23 @@ void frm_Diplom::Command2_Click() {
     // The certificate as it hangs on the wall: without its buttons.
     Command1->hide();
     Command2->hide();
+    cmd_Pdf->hide();
     const bool skrevet = plattform().Skriv_Ut(grab().toImage());
     Command1->show();
     Command2->show();
+    cmd_Pdf->show();
     if (!skrevet)
         plattform().Melding(QString::fromUtf8("Feil med skriver eller skrivertilknytning."), Meldingsknapper::OK,
                             Meldingsikon::Ingen);
+}
+
+void frm_Diplom::cmd_Pdf_Click() {
+    // The flight just landed, as "Mine flyturer" keeps it: its date goes on
+    // the saved certificate.
+    const std::optional<Flyturpost> post = Siste_Flytur();
+    if (!post || post->Kode != Kode_Maal) return;
+    Lagre_Innlevering(Innleveringsnavn(*post, tr("sertifikat").toStdString()), ".pdf",
+                      Sertifikat_Pdf(*post, Oversatte_Rapporttekster()));
 }
 
 }  // namespace svevelab
