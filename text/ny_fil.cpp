@@ -56,7 +56,7 @@ std::string Trygt_Filnavn(std::string_view navn) {
                 i += 1;
                 continue;
             }
-            if (c == '.' && (ut.empty() || ut.back() == '.')) {
+            if (c == '.' && (ut.empty() || ut.back() == '.' || blank_venter)) {
                 i += 1;
                 continue;
             }

@@ -38,6 +38,7 @@ TEST(Trygt_Filnavn, GjorHvaSomHelstTilEttNavnIMappen) {
         {".skjult", "skjult"},
         {"a..b...c", "a.b.c"},
         {"Kari/Ola", "Kari Ola"},
+        {"Kari/../../Ola", "Kari Ola"},
         {"C:\\\\temp\\\\x", "C temp x"},
         {"Linje\nto\tfaner\r", "Linje to faner"},
         {"  mange    blanke  ", "mange blanke"},
