@@ -1,5 +1,6 @@
 #include "menu/dokumenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,27 +137,42 @@ QString Skriv_Dokument(Dokument dokument) {
                                    : Skriv_Veiledning(dokument, innhold);
 }
 
-bool Apne_Dokumentfil(Dokument dokument) {
+bool Apne_Dokumentfil(Dokument dokument, QString* kopi) {
     const QString sti = Skriv_Dokument(dokument);
+    if (kopi) *kopi = sti;
     if (sti.isEmpty()) return false;
-    if (plattform().Apne_Dokument(sti)) return true;
-    // A fresh task sheet that reached no program holds nothing of the
-    // pupil's; left there, every failed try would add one more.
-    if (Er_Oppgaveark(dokument)) QFile::remove(sti);
-    return false;
+    // The copy stays when no program takes it: the pupil is told where it
+    // lies and can open it another way.
+    return plattform().Apne_Dokument(sti);
 }
 
-void Vis_Finner_Ikke_Word() {
-    plattform().Melding(QStringLiteral("Finner ikke Word"), Meldingsknapper::OK, Meldingsikon::Ingen);
+QString Finner_Ikke_Word_Tekst(const QString& kopi) {
+    QString tekst = QCoreApplication::translate("Dokumenter", "Finner ikke Word") + QStringLiteral("\n\n") +
+                    QCoreApplication::translate(
+                        "Dokumenter", "For å åpne dokumentet trengs et program for OpenDocument-tekst, "
+                                      "for eksempel LibreOffice Writer.");
+    if (kopi.isEmpty()) {
+        tekst += QStringLiteral("\n\n") +
+                 QCoreApplication::translate("Dokumenter", "Dokumentet kunne ikke lagres på disken.");
+    } else {
+        tekst += QStringLiteral("\n\n") + QCoreApplication::translate("Dokumenter", "Dokumentet er lagret her:") +
+                 QStringLiteral("\n") + QDir::toNativeSeparators(kopi);
+    }
+    return tekst;
+}
+
+void Vis_Finner_Ikke_Word(const QString& kopi) {
+    plattform().Melding(Finner_Ikke_Word_Tekst(kopi), Meldingsknapper::OK, Meldingsikon::Ingen);
 }
 
 void Apne_Innebygd_Dokument(Dokument dokument) {
     plattform().Opptatt(true);
-    const bool apnet = Apne_Dokumentfil(dokument);
+    QString kopi;
+    const bool apnet = Apne_Dokumentfil(dokument, &kopi);
     // The pointer goes back before the message, so the box is not shown
     // under an hourglass.
     plattform().Opptatt(false);
-    if (!apnet) Vis_Finner_Ikke_Word();
+    if (!apnet) Vis_Finner_Ikke_Word(kopi);
 }
 
 }  // namespace svevelab

@@ -53,12 +53,14 @@ QString Oppgavemappe();
 QString Skriv_Dokument(Dokument dokument);
 
 // Writes the document and asks the desktop to open it; false when either
-// fails (a task sheet that could not be opened is then taken away again).
-// Shows nothing and leaves the pointer alone.
-bool Apne_Dokumentfil(Dokument dokument);
+// fails. The copy written stays, and its path is put in `kopi` (empty when
+// none could be written). Shows nothing and leaves the pointer alone.
+bool Apne_Dokumentfil(Dokument dokument, QString* kopi = nullptr);
 
-// The message when a document cannot be opened: "Finner ikke Word".
-void Vis_Finner_Ikke_Word();
+// The message when a document cannot be opened: "Finner ikke Word", what
+// is needed to open it, and where the copy lies (when there is one).
+QString Finner_Ikke_Word_Tekst(const QString& kopi);
+void Vis_Finner_Ikke_Word(const QString& kopi = QString());
 
 // A document button of the main menu: the busy pointer while the document
 // is written and handed over, then back; on failure "Finner ikke Word".

@@ -108,9 +108,10 @@ void frm_Oppgave_Valg::cmd_OK_Click() {
     // The dialog closes before the document opens; `this` may be gone once
     // control returns to the event loop, not before.
     kontekst_.Lukk<frm_Oppgave_Valg>();
-    const bool apnet = Apne_Dokumentfil(*valgt);
+    QString kopi;
+    const bool apnet = Apne_Dokumentfil(*valgt, &kopi);
     plattform().Opptatt(false);
-    if (!apnet) Vis_Finner_Ikke_Word();
+    if (!apnet) Vis_Finner_Ikke_Word(kopi);
 }
 
 void frm_Oppgave_Valg::cmd_Avbryt_Click() {

@@ -228,7 +228,8 @@ TEST_F(Dokumenter, EnLenkeIStedetForMappenBlirIkkeFulgt) {
     EXPECT_TRUE(QDir(annet).isEmpty());
     EXPECT_TRUE(testplattform().Apnede_Dokumenter().isEmpty());
     ASSERT_EQ(testplattform().Meldinger().size(), 1u);
-    EXPECT_EQ(testplattform().Meldinger()[0].tekst, QStringLiteral("Finner ikke Word"));
+    EXPECT_EQ(testplattform().Meldinger()[0].tekst, Finner_Ikke_Word_Tekst(QString()));
+    EXPECT_TRUE(testplattform().Meldinger()[0].tekst.endsWith(QStringLiteral("Dokumentet kunne ikke lagres på disken.")));
 }
 
 TEST_F(Dokumenter, HvertOppgavearkBlirEnNyFilIElevensDokumentmappe) {
@@ -319,7 +320,15 @@ TEST_F(Dokumenter, NarSkrivebordetIkkeKanApneDokumentetKommerFinnerIkkeWordEnGan
 
         ASSERT_EQ(plattform.Meldinger().size(), 1u);
         const auto& boks = plattform.Meldinger()[0];
-        EXPECT_EQ(boks.tekst, QStringLiteral("Finner ikke Word"));
+        // What is missing, and where the copy lies, so the pupil can open
+        // it another way.
+        ASSERT_EQ(plattform.Apnede_Dokumenter().size(), 1);
+        const QString kopi = plattform.Apnede_Dokumenter()[0];
+        EXPECT_TRUE(QFileInfo::exists(kopi)) << kopi.toStdString();
+        EXPECT_EQ(boks.tekst, QStringLiteral("Finner ikke Word\n\nFor å åpne dokumentet trengs et program for "
+                                             "OpenDocument-tekst, for eksempel LibreOffice Writer.\n\n"
+                                             "Dokumentet er lagret her:\n") +
+                                  QDir::toNativeSeparators(kopi));
         EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
         EXPECT_EQ(boks.ikon, Meldingsikon::Ingen);
         EXPECT_EQ(boks.tittel, QStringLiteral("Svevelab"));
@@ -327,8 +336,8 @@ TEST_F(Dokumenter, NarSkrivebordetIkkeKanApneDokumentetKommerFinnerIkkeWordEnGan
         EXPECT_FALSE(plattform.Er_Opptatt());
         Sett_Plattform(&testplattform());
     }
-    // The task sheets that reached no program are not left behind.
-    EXPECT_EQ(Innhold(oppgavemappe_), QStringList());
+    // The copies stay where the message says.
+    EXPECT_EQ(Innhold(oppgavemappe_).size(), 3);
     EXPECT_EQ(Innhold(mappe_).size(), 3);
 }
 

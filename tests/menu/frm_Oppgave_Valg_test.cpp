@@ -3,6 +3,7 @@
 // "Avbryt" and Esc opening nothing.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -208,7 +209,10 @@ TEST_F(Oppgavevalg, UtenTekstbehandlerLukkesDialogenOgFinnerIkkeWordKommerEnGang
     Apne([](frm_Oppgave_Valg& d) { d.cmd_OK->click(); });
 
     ASSERT_EQ(testplattform().Meldinger().size(), 1u);
-    EXPECT_EQ(testplattform().Meldinger()[0].tekst, QStringLiteral("Finner ikke Word"));
+    EXPECT_TRUE(testplattform().Meldinger()[0].tekst.startsWith(QStringLiteral("Finner ikke Word\n")));
+    ASSERT_EQ(testplattform().Apnede_Dokumenter().size(), 1);
+    EXPECT_TRUE(testplattform().Meldinger()[0].tekst.endsWith(
+        QDir::toNativeSeparators(testplattform().Apnede_Dokumenter()[0])));
     EXPECT_EQ(testplattform().Meldinger()[0].ikon, Meldingsikon::Ingen);
     EXPECT_EQ(testplattform().Meldinger()[0].tittel, QStringLiteral("Svevelab"));
     EXPECT_EQ(kontekst_.Lastet<frm_Oppgave_Valg>(), nullptr);
