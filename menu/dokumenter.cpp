@@ -1,10 +1,13 @@
 #include "menu/dokumenter.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,9 +38,9 @@ bool Privat_Mappe(const QString& sti) {
     return true;
 }
 
-// The name of the n-th copy: "Flyturen.fodt", "Flyturen-2.fodt", ...
-QString Filnavn_Nr(Dokument dokument, int nr) {
-    const QString navn = Dokument_Filnavn(dokument);
+// The name of the n-th copy under a first name: "Flyturen.fodt",
+// "Flyturen-2.fodt", ...
+QString Filnavn_Nr(const QString& navn, int nr) {
     if (nr == 1) return navn;
     const QFileInfo info(navn);
     return QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(nr).arg(info.suffix());
@@ -57,10 +60,10 @@ bool Uendret_Kopi(const QString& sti, const QByteArray& innhold) {
 // Writes the document into `mappe` under the first of its numbered names
 // that is free, or, with `gjenbruk_uendret`, that holds an unchanged copy
 // (written again in place); its path, or empty when it cannot be written.
-QString Skriv_Under_Forste_Ledige_Navn(const QString& mappe, Dokument dokument, const QByteArray& innhold,
+QString Skriv_Under_Forste_Ledige_Navn(const QString& mappe, const QString& navn, const QByteArray& innhold,
                                        mode_t modus, bool gjenbruk_uendret) {
     for (int nr = 1; nr <= Flest_Kopier; ++nr) {
-        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
+        const QString sti = QDir(mappe).filePath(Filnavn_Nr(navn, nr));
         if (gjenbruk_uendret && Uendret_Kopi(sti, innhold))
             return Erstatt_Dokumentfil(sti, innhold, modus) ? sti : QString();
         switch (Skriv_Ny_Fil(sti, innhold, modus)) {
@@ -83,7 +86,8 @@ QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
         if (!QDir().mkpath(mappe)) return QString();
     }
     if (!Privat_Mappe(mappe)) return QString();
-    return Skriv_Under_Forste_Ledige_Navn(mappe, dokument, innhold, Bare_Eier_Modus, /*gjenbruk_uendret=*/true);
+    return Skriv_Under_Forste_Ledige_Navn(mappe, Dokument_Filnavn(dokument), innhold, Bare_Eier_Modus,
+                                          /*gjenbruk_uendret=*/true);
 }
 
 // A task sheet is a new file every time, under the first free name, so
@@ -91,7 +95,8 @@ QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
 QString Skriv_Oppgaveark(Dokument dokument, const QByteArray& innhold) {
     const QString mappe = Oppgavemappe();
     if (mappe.isEmpty() || !QDir().mkpath(mappe)) return QString();
-    return Skriv_Under_Forste_Ledige_Navn(mappe, dokument, innhold, Vanlig_Modus, /*gjenbruk_uendret=*/false);
+    return Skriv_Under_Forste_Ledige_Navn(mappe, Oppgaveark_Filnavn(dokument), innhold, Vanlig_Modus,
+                                          /*gjenbruk_uendret=*/false);
 }
 
 }  // namespace
@@ -110,6 +115,31 @@ QString Dokument_Filnavn(Dokument dokument) {
         case Dokument::Videregaende: return QStringLiteral("Oppgaver_videregaende_skole.fodt");
     }
     return QString();
+}
+
+QString Oppgaveark_Filnavn(Dokument dokument) {
+    const QFileInfo navn(Dokument_Filnavn(dokument));
+    return QStringLiteral("%1_%2.%3")
+        .arg(navn.completeBaseName(), QDate::currentDate().toString(Qt::ISODate), navn.suffix());
+}
+
+QStringList Oppgaveark_Fra_For(Dokument dokument) {
+    const QString mappe = Oppgavemappe();
+    if (mappe.isEmpty() || !Er_Oppgaveark(dokument)) return {};
+    const QFileInfo navn(Dokument_Filnavn(dokument));
+    // Every copy of this sheet, dated or not, as plain files only: a link or
+    // a folder with the name is nobody's sheet.
+    QList<QFileInfo> ark;
+    const QStringList filter{navn.completeBaseName() + QStringLiteral("*.") + navn.suffix()};
+    for (const QFileInfo& fil : QDir(mappe).entryInfoList(filter, QDir::Files | QDir::NoSymLinks)) {
+        if (!fil.isSymLink() && fil.isFile()) ark << fil;
+    }
+    std::stable_sort(ark.begin(), ark.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    QStringList stier;
+    for (const QFileInfo& fil : ark) stier << fil.absoluteFilePath();
+    return stier;
 }
 
 bool Er_Oppgaveark(Dokument dokument) {

@@ -5,6 +5,7 @@
 // "Finner ikke Word" once.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -237,7 +238,8 @@ TEST_F(Dokumenter, HvertOppgavearkBlirEnNyFilIElevensDokumentmappe) {
         SCOPED_TRACE(Dokument_Filnavn(d).toStdString());
         EXPECT_TRUE(Er_Oppgaveark(d));
         const QString sti = Skriv_Dokument(d);
-        EXPECT_EQ(sti, QDir(mapper_.Dokumenter()).filePath(QStringLiteral("Svevelab/") + Dokument_Filnavn(d)));
+        EXPECT_EQ(sti, QDir(mapper_.Dokumenter()).filePath(QStringLiteral("Svevelab/") + Oppgaveark_Filnavn(d)));
+        EXPECT_TRUE(Oppgaveark_Filnavn(d).endsWith(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".fodt")));
         EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(d)));
         // The pupil's own file, writable by the pupil.
         EXPECT_TRUE(QFileInfo(sti).permissions() & QFileDevice::WriteOwner);
@@ -256,7 +258,8 @@ TEST_F(Dokumenter, ElevensLagredeSvarOverleverAlleNyeApninger) {
     for (int gang = 2; gang <= 4; ++gang) {
         const QString sti = Skriv_Dokument(Dokument::Mellom);
         ASSERT_FALSE(sti.isEmpty());
-        EXPECT_EQ(QFileInfo(sti).fileName(), QStringLiteral("Oppgaver_mellomtrinnet-%1.fodt").arg(gang));
+        EXPECT_EQ(QFileInfo(sti).fileName(),
+                  QStringLiteral("%1-%2.fodt").arg(QFileInfo(Oppgaveark_Filnavn(Dokument::Mellom)).completeBaseName()).arg(gang));
         EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Mellom)));
         EXPECT_FALSE(stier.contains(sti));
         stier << sti;
@@ -272,12 +275,14 @@ TEST_F(Dokumenter, OppgavearketSkriverAldriGjennomEnLenkeEllerOverEnMappe) {
     const QString borte = QDir(mapper_.Sti()).filePath(QStringLiteral("finnes_ikke.txt"));
     // A link to a file, a dangling link (which a plain create would follow
     // and make its target) and a folder take the first three names.
-    ASSERT_TRUE(QFile::link(offer, QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet.fodt"))));
-    ASSERT_TRUE(QFile::link(borte, QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet-2.fodt"))));
-    ASSERT_TRUE(QDir().mkpath(QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet-3.fodt"))));
+    const QString grunn = QFileInfo(Oppgaveark_Filnavn(Dokument::Ungdom)).completeBaseName();
+    ASSERT_TRUE(QFile::link(offer, QDir(oppgavemappe_).filePath(grunn + QStringLiteral(".fodt"))));
+    ASSERT_TRUE(QFile::link(borte, QDir(oppgavemappe_).filePath(grunn + QStringLiteral("-2.fodt"))));
+    ASSERT_TRUE(QDir().mkpath(QDir(oppgavemappe_).filePath(grunn + QStringLiteral("-3.fodt"))));
+    EXPECT_TRUE(Oppgaveark_Fra_For(Dokument::Ungdom).isEmpty()) << "links and folders are nobody's sheet";
 
     const QString sti = Skriv_Dokument(Dokument::Ungdom);
-    EXPECT_EQ(QFileInfo(sti).fileName(), QStringLiteral("Oppgaver_ungdomstrinnet-4.fodt"));
+    EXPECT_EQ(QFileInfo(sti).fileName(), grunn + QStringLiteral("-4.fodt"));
     EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Ungdom)));
     EXPECT_EQ(Les(offer), QByteArray("viktig"));
     EXPECT_FALSE(QFileInfo::exists(borte));
