@@ -7,6 +7,7 @@
 #include "physics/bane.h"
 #include "physics/planregler.h"
 #include "text/pdf.h"
+#include "text/tekst.h"
 
 namespace svevelab {
 
@@ -34,9 +35,15 @@ std::string Flytid_Tekst_Av(float sekunder, const Rapporttekster& t) {
 
 // The fact lines that open both documents; returns the y below them.
 double Faktalinjer(Pdf_Dokument& pdf, double y, const std::vector<std::pair<std::string, std::string>>& linjer) {
+    const double plass = Pdf_Dokument::Bredde - Marg - (Marg + Innrykk);
     for (const auto& [navn, verdi] : linjer) {
         pdf.Tekst(Marg, y, 11, navn, true);
-        pdf.Tekst(Marg + Innrykk, y, 11, verdi);
+        // A long name is cut to the page, marked with an ellipsis.
+        std::string tekst = verdi;
+        for (int tegn = Tegn_Lengde(verdi); tegn > 0 && Pdf_Dokument::Tekstbredde(tekst, 11) > plass; --tegn) {
+            tekst = Venstre(verdi, tegn - 1) + "…";
+        }
+        pdf.Tekst(Marg + Innrykk, y, 11, tekst);
         y += 17;
     }
     return y;

@@ -12,6 +12,7 @@
 #include "physics/planregler.h"
 #include "score/flyrapport.h"
 #include "score/hel_bane.h"
+#include "text/pdf.h"
 #include "tests/support/barneprosess.h"
 #include "tests/support/filsystem_hjelp.h"
 #include "tests/support/midlertidig_mappe.h"
@@ -143,7 +144,8 @@ TEST(Lagre_Flytur, BeholderDeNyesteInnenforGrensen) {
     Flyturpost post = Referansepost();
     std::string innhold;
     for (std::size_t i = 0; i < Flyturlogg_Maks; ++i) {
-        post.Pilot = "p" + std::to_string(i);
+        post.Pilot = "p";
+        post.Pilot += std::to_string(i);
         innhold += Flyturlinje(post) + "\n";
     }
     Skriv_Bytes(fil, innhold);
@@ -235,6 +237,20 @@ TEST(Flyrapport, TeksteneKommerFraKalleren) {
     EXPECT_NE(tekst.find("Flygerapport"), std::string::npos);
     EXPECT_NE(tekst.find("vindprofil Jamn"), std::string::npos);
     EXPECT_NE(tekst.find("36.776 gram"), std::string::npos);
+}
+
+TEST(Flyrapport, EtLangtNavnKappesVedSidekanten) {
+    Flyturpost post = Referansepost();
+    post.Pilot = std::string(300, 'W');
+    const test::Pdf_Innhold pdf = test::Les_Pdf(Flyrapport_Pdf(post));
+    ASSERT_FALSE(pdf.Sider.empty());
+    const std::string& side = pdf.Sider[0];
+    const auto start = side.find("Pilot:\nW");
+    ASSERT_NE(start, std::string::npos);
+    const std::string navn = side.substr(start + 7, side.find('\n', start + 7) - start - 7);
+    EXPECT_LT(navn.size(), 300u);
+    EXPECT_EQ(navn.substr(navn.size() - 3), "…");
+    EXPECT_LE(Pdf_Dokument::Tekstbredde(navn, 11), Pdf_Dokument::Bredde - 2 * 56 - 150);
 }
 
 TEST(Sertifikat_Pdf, BaererDatoenPiloterOgPoenget) {
