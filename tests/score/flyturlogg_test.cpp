@@ -144,8 +144,7 @@ TEST(Lagre_Flytur, BeholderDeNyesteInnenforGrensen) {
     Flyturpost post = Referansepost();
     std::string innhold;
     for (std::size_t i = 0; i < Flyturlogg_Maks; ++i) {
-        post.Pilot = "p";
-        post.Pilot += std::to_string(i);
+        post.Pilot = std::to_string(i);
         innhold += Flyturlinje(post) + "\n";
     }
     Skriv_Bytes(fil, innhold);
@@ -153,7 +152,7 @@ TEST(Lagre_Flytur, BeholderDeNyesteInnenforGrensen) {
     ASSERT_EQ(Lagre_Flytur(fil, post).Utfall, Lagring::Lagret);
     const auto poster = Les_Flyturer(fil);
     ASSERT_EQ(poster.size(), Flyturlogg_Maks);
-    EXPECT_EQ(poster.front().Pilot, "p1") << "the oldest went";
+    EXPECT_EQ(poster.front().Pilot, "1") << "the oldest went";
     EXPECT_EQ(poster.back().Pilot, "ny");
 }
 
