@@ -72,7 +72,7 @@ void Hoyde_Avstand_Bilde(Pdf_Dokument& pdf, double topp, const Hel_Bane& bane, c
     auto X = [&](double x) { return venstre + std::clamp(x, 0.0, maks_x) / maks_x * bredde; };
     auto Y = [&](double y) { return bunn - std::clamp(y, 0.0, maks_y) / maks_y * hoyde; };
 
-    pdf.Tekst(Marg, topp - 14, 12, t.Bilde, true);
+    pdf.Tekst(Marg, topp - 26, 12, t.Bilde, true);
     pdf.Linje(venstre, bunn, venstre + bredde, bunn, 0.8);
     pdf.Linje(venstre, bunn, venstre, topp, 0.8);
     for (double y = 0; y <= maks_y + 1e-6; y += steg_y) {
@@ -87,7 +87,7 @@ void Hoyde_Avstand_Bilde(Pdf_Dokument& pdf, double topp, const Hel_Bane& bane, c
         pdf.Tekst(X(x) - Pdf_Dokument::Tekstbredde(tekst, 8) / 2, bunn + 13, 8, tekst);
     }
     pdf.Tekst(venstre + bredde - Pdf_Dokument::Tekstbredde(t.Akse_X, 9), bunn + 26, 9, t.Akse_X);
-    pdf.Tekst(Marg - 20, topp - 2, 9, t.Akse_Y);
+    pdf.Tekst(Marg, topp - 9, 9, t.Akse_Y);
 
     // The landing field between its flags.
     pdf.Linje(X(Maal_Start), bunn, X(Maal_Start), bunn - 12, 1.2);
@@ -126,12 +126,12 @@ void Banetabell(Pdf_Dokument& pdf, const Hel_Bane& bane, const Rapporttekster& t
     if (steg > 1) pdf.Tekst(Marg + 80, Marg, 9, Sett_Inn(t.Utvalg_Mal, {std::to_string(steg)}));
 
     const double blokkbredde = (Pdf_Dokument::Bredde - 2 * Marg) / 2;
-    const std::array<double, 6> hoyrekant = {22, 62, 108, 160, 200, 236};
+    const std::array<double, 6> hoyrekant = {18, 54, 96, 144, 190, 236};
     for (int blokk = 0; blokk < 2; ++blokk) {
         const double x0 = Marg + blokk * blokkbredde;
         for (std::size_t k = 0; k < 6; ++k) {
-            const double b = Pdf_Dokument::Tekstbredde(t.Kolonner[k], 7.5, true);
-            pdf.Tekst(x0 + hoyrekant[k] - b, Start_Y - 12, 7.5, t.Kolonner[k], true);
+            const double b = Pdf_Dokument::Tekstbredde(t.Kolonner[k], 7, true);
+            pdf.Tekst(x0 + hoyrekant[k] - b, Start_Y - 12, 7, t.Kolonner[k], true);
         }
         pdf.Linje(x0, Start_Y - 8, x0 + hoyrekant[5], Start_Y - 8, 0.5);
     }

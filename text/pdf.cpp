@@ -53,6 +53,45 @@ constexpr short Helvetica_Fet[95] = {
     278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
     611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
 
+// A text string for the document's information (title): UTF-16BE with its
+// byte order mark, as hex, so every character shows in a reader's title bar.
+std::string Pdf_Utf16_Streng(std::string_view utf8) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string ut = "<FEFF";
+    auto Enhet = [&](unsigned v) {
+        for (int skift : {12, 8, 4, 0}) ut += hex[(v >> skift) & 0xF];
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        unsigned kode = 0xFFFD;
+        std::size_t n = 1;
+        if (b < 0x80) {
+            kode = b;
+        } else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            kode = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            n = 2;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
+            kode = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
+                   (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+            n = 3;
+        } else if ((b & 0xF8) == 0xF0 && i + 3 < utf8.size()) {
+            kode = ((b & 0x07u) << 18) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 12) |
+                   ((static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu) << 6) |
+                   (static_cast<unsigned char>(utf8[i + 3]) & 0x3Fu);
+            n = 4;
+        }
+        if (kode >= 0x10000 && kode <= 0x10FFFF) {
+            kode -= 0x10000;
+            Enhet(0xD800 + (kode >> 10));
+            Enhet(0xDC00 + (kode & 0x3FF));
+        } else {
+            Enhet(kode > 0xFFFF ? 0xFFFD : kode);
+        }
+        i += n;
+    }
+    return ut + ">";
+}
+
 }  // namespace
 
 Pdf_Dokument::Pdf_Dokument(std::string tittel) : tittel_(std::move(tittel)) {}
@@ -110,7 +149,8 @@ std::string Pdf_Dokument::Bytes() const {
     objekter.push_back("<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(antall) + " >>");
     objekter.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     objekter.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
-    objekter.push_back("<< /Title " + Pdf_Streng(Til_Cp1252(tittel_)) + " /Producer (Svevelab) >>");
+    objekter.push_back("<< /Title " + Pdf_Utf16_Streng(Er_Gyldig_Utf8(tittel_) ? tittel_ : Fra_Cp1252(Til_Cp1252(tittel_))) +
+                       " /Producer (Svevelab) >>");
     for (std::size_t i = 0; i < antall; ++i) {
         const std::string innhold = sider_.empty() ? std::string() : sider_[i];
         objekter.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Tall(Bredde) + " " + Tall(Hoyde) +

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -334,6 +336,26 @@ TEST(Svevelab_Bane, RapportenErEnA4PdfMedPlanUtfallOgPoeng) {
                             "80 kg", "Jevn", "bakketemperatur 5 °C"}) {
         EXPECT_NE(tekst.find(del), std::string::npos) << del << " in\n" << tekst;
     }
+}
+
+TEST(Svevelab_Bane, RapportenLesesAvEnVanligPdfLeser) {
+    // A second, independent reader: poppler's pdftotext (poppler-utils,
+    // installed by scripts/oppsett).
+    if (access("/usr/bin/pdftotext", X_OK) != 0) GTEST_SKIP() << "pdftotext (poppler-utils) mangler";
+    test::Midlertidig_Mappe mappe;
+    std::vector<std::string> argumenter = Referanseplan;
+    for (const char* a : {"--pilot", "Åse", "--rapport"}) argumenter.emplace_back(a);
+    argumenter.push_back(mappe.Fil("r.pdf"));
+    ASSERT_EQ(Kjor(argumenter).status, 0);
+    const std::string kommando = "/usr/bin/pdftotext -enc UTF-8 '" + mappe.Fil("r.pdf") + "' '" + mappe.Fil("r.txt") +
+                                 "' 2>'" + mappe.Fil("feil.txt") + "'";
+    ASSERT_EQ(std::system(kommando.c_str()), 0) << Les_Fil(mappe.Fil("feil.txt"));
+    EXPECT_EQ(Les_Fil(mappe.Fil("feil.txt")), "") << "no complaint about the file";
+    const std::string tekst = Les_Fil(mappe.Fil("r.txt"));
+    for (const char* del : {"Fase 1: 50 °C i 3 min, Fase 2: 35 °C i 5 min", "Mål!", "36,776", "Åse", "Side 2 av 2"}) {
+        EXPECT_NE(tekst.find(del), std::string::npos) << del << " in\n" << tekst;
+    }
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2) << "two pages";
 }
 
 TEST(Svevelab_Bane, RapportSomIkkeKanSkrivesGirEgenStatus) {

@@ -201,6 +201,13 @@ TEST(Pdf_Dokument, TallSkrivesMedPunktumUansettLocale) {
     EXPECT_NE(fasit.find("10.25 821.39 m 30.75 801.64 l S"), std::string::npos) << "y counted from the top";
 }
 
+TEST(Pdf_Dokument, TittelenErUtf16SaAltVisesITittellinja) {
+    const std::string fil = Pdf_Dokument("Å – ✈").Bytes();
+    EXPECT_NE(fil.find("/Title <FEFF00C50020201300202708>"), std::string::npos) << fil.substr(0, 400);
+    const std::string ugyldig = Pdf_Dokument("a\xFF").Bytes();
+    EXPECT_NE(ugyldig.find("/Title <FEFF0061003F>"), std::string::npos);
+}
+
 TEST(Pdf_Dokument, EtTomtDokumentErEnGyldigSide) {
     const test::Pdf_Innhold innhold = test::Les_Pdf(Pdf_Dokument("tom").Bytes());
     EXPECT_EQ(innhold.Antall_Sider, 1);
