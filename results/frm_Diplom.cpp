@@ -127,7 +127,7 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     cmd_Pdf = new QPushButton(tr("Lagre som PDF"), this);
     cmd_Pdf->setObjectName(QStringLiteral("cmd_Pdf"));
     cmd_Pdf->setAccessibleName(tr("Lagre som PDF"));
-    twips::Plasser(*cmd_Pdf, 600, 6315, 1800, 345);
+    twips::Plasser(*cmd_Pdf, 1170, 6315, 1290, 345);  // clear of the corner ornament
     cmd_Pdf->setAutoDefault(false);
     connect(cmd_Pdf, &QPushButton::clicked, this, [this] { cmd_Pdf_Click(); });
 

@@ -148,6 +148,13 @@ TEST_F(Mine_Flyturer, SertifikatetLagresSomPdfMedDato) {
     frm_Diplom* diplom = kontekst->Lastet<frm_Diplom>();
     ASSERT_NE(diplom, nullptr);
     ASSERT_TRUE(diplom->cmd_Pdf->isVisible());
+    // Its label whole, and clear of the corner ornaments and the other buttons.
+    EXPECT_LE(diplom->cmd_Pdf->sizeHint().width(), diplom->cmd_Pdf->width());
+    for (const QWidget* annen : {static_cast<QWidget*>(diplom->Image4), static_cast<QWidget*>(diplom->Image2),
+                                 static_cast<QWidget*>(diplom->Command1), static_cast<QWidget*>(diplom->Command2)}) {
+        EXPECT_FALSE(diplom->cmd_Pdf->geometry().intersects(annen->geometry())) << annen->objectName().toStdString();
+    }
+    EXPECT_EQ(diplom->cmd_Pdf->accessibleName(), diplom->cmd_Pdf->text());
     QTest::mouseClick(diplom->cmd_Pdf, Qt::LeftButton);
     const QStringList filer = Innleverte_Filer();
     ASSERT_EQ(filer.size(), 1);
