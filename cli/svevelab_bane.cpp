@@ -1,22 +1,35 @@
 // svevelab-bane: computes the track of a flight plan the way the flight
 // window does and writes it as CSV, for answer keys and for checking the
-// model from outside.
+// model from outside; on request also the flight report as PDF, and many
+// plans in one run, read from standard input.
 //
 //   svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]
+//                 [--pilot NAVN] [--rapport FIL.pdf]
+//   svevelab-bane --planer < planer.txt
 //
 // Values are read and checked as the load window and the plan entry read
-// them. Exit status: 0 flown, 1 wrong use, 2 a value the program refuses.
-// Messages come in the written standard the locale asks for; the CSV is the
-// same in both.
+// them. Exit status: 0 flown, 1 wrong use, 2 a value the program refuses
+// (with --planer: at least one line refused), 3 the report could not be
+// written. Messages come in the written standard the locale asks for; the
+// CSV is the same in both.
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "physics/bane.h"
 #include "physics/ballongmodell.h"
+#include "physics/bane.h"
 #include "physics/flytur_data.h"
 #include "physics/planregler.h"
+#include "score/flyrapport.h"
+#include "score/flyturlogg.h"
+#include "score/hel_bane.h"
+#include "text/fil.h"
 #include "text/kjernetekster.h"
 #include "text/malform.h"
 #include "text/tekst.h"
@@ -27,9 +40,17 @@ using namespace svevelab;
 
 constexpr int Feil_Bruk = 1;
 constexpr int Avvist_Verdi = 2;
+constexpr int Skrivefeil = 3;
 
 const char* const Bruk = OVERSETTBAR("svevelab-bane",
-    "Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]\n");
+    "Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN "
+    "[--fase2 TEMP:MIN] [--pilot NAVN] [--rapport FIL.pdf]\n"
+    "      svevelab-bane --planer < planer.txt\n"
+    "Med --planer leses én plan per linje fra standard inn: BAKKETEMP VIND LAST FASE1 [FASE2],\n"
+    "for eksempel \"5 2 80 50:3 35:5\"; tomme linjer og linjer som begynner med # hoppes over.\n"
+    "Alle banene skrives som én CSV med planen i første kolonne.\n");
+
+const char* const Kolonner = "fase,i,Tid,Tid_Total,Hoyde,Fart,Avstand,Kode,Temp,Energi";
 
 // The user's form, chosen once from the locale.
 const Oversetter& Oversett() {
@@ -46,11 +67,6 @@ int Bruksfeil(const std::string& hva) {
     return Feil_Bruk;
 }
 
-int Avvis(const Avvisning& avvisning) {
-    std::fprintf(stderr, "%s\n", Avvisningstekst(avvisning, Oversett()).c_str());
-    return Avvist_Verdi;
-}
-
 struct Fasevalg {
     std::string Temp;
     std::string Tid;
@@ -63,21 +79,142 @@ std::optional<Fasevalg> Del_Fase(const std::string& verdi) {
     return Fasevalg{verdi.substr(0, kolon), verdi.substr(kolon + 1)};
 }
 
-void Skriv_Fase(const Flytur_Data& data, int fase, int siste) {
-    for (int i = 0; i <= siste; ++i) {
-        const Banepunkt& p = data.Bane[i];
-        std::printf("%d,%d,%.9g,%.9g,%.9g,%.9g,%.9g,%d,%.9g,%.9g\n", fase, i,
-                    static_cast<double>(p.Tid), static_cast<double>(p.Tid_Total),
-                    static_cast<double>(p.Hoyde), static_cast<double>(p.Fart),
-                    static_cast<double>(p.Avstand), static_cast<int>(p.Kode),
+// A plan read and checked, or why not: a wrong use (Bruksfeil) or a value
+// the rules refuse (with the rule's message).
+struct Planvalg {
+    std::string Bakketemp, Vind, Last, Fase1, Fase2;  // Fase2 empty: none
+};
+
+struct Lest_Plan {
+    Flytur_Data Data;
+    bool Med_Fase2 = false;
+    int Status = 0;
+    std::string Melding;
+};
+
+Lest_Plan Les_Plan(const Planvalg& valg) {
+    Lest_Plan plan;
+    auto Feil = [&plan](int status, std::string melding) {
+        plan.Status = status;
+        plan.Melding = std::move(melding);
+        return plan;
+    };
+    Flytur_Data& data = plan.Data;
+    if (valg.Bakketemp == "5") {
+        data.Bakketemp = Bakketemp_Hoy;
+    } else if (valg.Bakketemp == "-10") {
+        data.Bakketemp = Bakketemp_Lav;
+    } else {
+        return Feil(Feil_Bruk, Tekst(OVERSETTBAR("svevelab-bane", "--bakketemp er 5 eller -10")));
+    }
+    if (valg.Vind == "1" || valg.Vind == "2" || valg.Vind == "3") {
+        data.Vindprofil = static_cast<std::int16_t>(valg.Vind[0] - '0');
+    } else {
+        return Feil(Feil_Bruk, Tekst(OVERSETTBAR("svevelab-bane", "--vind er 1, 2 eller 3")));
+    }
+    const auto fase1 = Del_Fase(valg.Fase1);
+    if (!fase1) return Feil(Feil_Bruk, Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase1"));
+    std::optional<Fasevalg> fase2;
+    if (!valg.Fase2.empty()) {
+        fase2 = Del_Fase(valg.Fase2);
+        if (!fase2) return Feil(Feil_Bruk, Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase2"));
+    }
+
+    // Every value is checked before anything is flown, in the order the
+    // program asks for them: load, phase 1, phase 2.
+    const Last_Svar last = Sjekk_Last(valg.Last, data.Bakketemp);
+    if (last.Avvist) return Feil(Avvist_Verdi, Avvisningstekst(*last.Avvist, Oversett()));
+    data.Last = *last.Last;
+
+    const Fase1_Svar plan1 = Sjekk_Fase1(fase1->Temp, fase1->Tid, data.Bakketemp, data.Last);
+    if (plan1.Avvist) return Feil(Avvist_Verdi, Avvisningstekst(*plan1.Avvist, Oversett()));
+    data.Temp_Fase1 = *plan1.Temp_Fase1;
+    data.Tid_Fase1 = *plan1.Tid_Fase1;
+
+    if (fase2) {
+        const Fase2_Svar plan2 = Sjekk_Fase2(fase2->Temp, fase2->Tid, data.Bakketemp, data.Temp_Fase1);
+        if (plan2.Avvist) return Feil(Avvist_Verdi, Avvisningstekst(*plan2.Avvist, Oversett()));
+        data.Temp_Fase2 = *plan2.Temp_Fase2;
+        data.Tid_Fase2 = *plan2.Tid_Fase2;
+        plan.Med_Fase2 = true;
+    }
+    return plan;
+}
+
+void Skriv_Bane(const Hel_Bane& bane, const std::string& forran) {
+    for (const Fasepunkt& f : bane.Punkter) {
+        const Banepunkt& p = f.Punkt;
+        std::printf("%s%d,%d,%.9g,%.9g,%.9g,%.9g,%.9g,%d,%.9g,%.9g\n", forran.c_str(), f.Fase, f.Indeks,
+                    static_cast<double>(p.Tid), static_cast<double>(p.Tid_Total), static_cast<double>(p.Hoyde),
+                    static_cast<double>(p.Fart), static_cast<double>(p.Avstand), static_cast<int>(p.Kode),
                     static_cast<double>(p.Temp), static_cast<double>(p.Energi));
     }
+}
+
+std::string Utfall_Tekst(const Hel_Bane& bane) {
+    std::string utfall = Oversett()("Flytur", Terreng_Navn(bane.Slutt_Kode));
+    if (bane.Har_Poeng) {
+        utfall += ' ';
+        utfall += Format_Poeng(bane.Poeng, ".");
+    }
+    return utfall;
+}
+
+std::string Naa() {
+    const std::time_t naa = std::time(nullptr);
+    std::tm lokal{};
+    char tekst[32] = "";
+    if (localtime_r(&naa, &lokal)) std::strftime(tekst, sizeof tekst, "%Y-%m-%d %H:%M", &lokal);
+    return tekst;
+}
+
+// Many plans, one per line of standard input, into one CSV.
+int Kjor_Planer() {
+    std::printf("plan,%s\n", Kolonner);
+    int status = 0;
+    std::string linje;
+    int nummer = 0;
+    while (std::getline(std::cin, linje)) {
+        ++nummer;
+        if (!linje.empty() && linje.back() == '\r') linje.pop_back();
+        std::istringstream ord(linje);
+        std::vector<std::string> deler;
+        for (std::string del; ord >> del;) deler.push_back(del);
+        if (deler.empty() || deler[0][0] == '#') continue;
+        if (deler.size() < 4 || deler.size() > 5) {
+            std::fprintf(stderr, "%s\n",
+                         Tekst(OVERSETTBAR("svevelab-bane", "linje %1: BAKKETEMP VIND LAST FASE1 [FASE2] ventet"),
+                               std::to_string(nummer)).c_str());
+            status = Avvist_Verdi;
+            continue;
+        }
+        Lest_Plan plan = Les_Plan({deler[0], deler[1], deler[2], deler[3], deler.size() == 5 ? deler[4] : ""});
+        std::string plantekst;
+        for (const auto& d : deler) {
+            if (!plantekst.empty()) plantekst += ' ';
+            plantekst += d;
+        }
+        if (plan.Status != 0) {
+            std::fprintf(stderr, "%s (%s): %s\n",
+                         Tekst(OVERSETTBAR("svevelab-bane", "linje %1"), std::to_string(nummer)).c_str(),
+                         plantekst.c_str(), plan.Melding.c_str());
+            status = Avvist_Verdi;
+            continue;
+        }
+        const Hel_Bane bane = Beregn_Hel_Bane(plan.Data, plan.Med_Fase2);
+        // The plan holds no comma, quote or line break: a plain field.
+        Skriv_Bane(bane, plantekst + ",");
+        std::fprintf(stderr, "%s: %s\n", plantekst.c_str(), Utfall_Tekst(bane).c_str());
+    }
+    std::fflush(stdout);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    static const char* const kjente[] = {"--bakketemp", "--vind", "--last", "--fase1", "--fase2"};
+    static const char* const kjente[] = {"--bakketemp", "--vind", "--last", "--fase1", "--fase2", "--pilot", "--rapport"};
+    if (argc == 2 && std::string(argv[1]) == "--planer") return Kjor_Planer();
     std::map<std::string, std::string> valg;
     for (int i = 1; i < argc; ++i) {
         const std::string navn = argv[i];
@@ -85,6 +222,7 @@ int main(int argc, char* argv[]) {
             std::fputs(Tekst(Bruk).c_str(), stdout);
             return 0;
         }
+        if (navn == "--planer") return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "--planer står alene")));
         bool kjent = false;
         for (const char* k : kjente) kjent = kjent || navn == k;
         if (!kjent) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "ukjent valg %1"), navn));
@@ -95,70 +233,37 @@ int main(int argc, char* argv[]) {
     for (const char* k : {"--bakketemp", "--vind", "--last", "--fase1"}) {
         if (!valg.count(k)) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 mangler"), k));
     }
+    if (valg.count("--fase2") && valg["--fase2"].empty())
+        return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase2"));
 
-    Flytur_Data data;
-    const std::string& bakketemp = valg["--bakketemp"];
-    if (bakketemp == "5") {
-        data.Bakketemp = Bakketemp_Hoy;
-    } else if (bakketemp == "-10") {
-        data.Bakketemp = Bakketemp_Lav;
-    } else {
-        return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "--bakketemp er 5 eller -10")));
+    Lest_Plan plan = Les_Plan({valg["--bakketemp"], valg["--vind"], valg["--last"], valg["--fase1"],
+                               valg.count("--fase2") ? valg["--fase2"] : ""});
+    if (plan.Status == Feil_Bruk) return Bruksfeil(plan.Melding);
+    if (plan.Status != 0) {
+        std::fprintf(stderr, "%s\n", plan.Melding.c_str());
+        return plan.Status;
     }
-    const std::string& vind = valg["--vind"];
-    if (vind == "1" || vind == "2" || vind == "3") {
-        data.Vindprofil = static_cast<std::int16_t>(vind[0] - '0');
-    } else {
-        return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "--vind er 1, 2 eller 3")));
-    }
-    const auto fase1 = Del_Fase(valg["--fase1"]);
-    if (!fase1) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase1"));
-    std::optional<Fasevalg> fase2;
-    if (valg.count("--fase2")) {
-        fase2 = Del_Fase(valg["--fase2"]);
-        if (!fase2) return Bruksfeil(Tekst(OVERSETTBAR("svevelab-bane", "%1 er TEMP:MIN"), "--fase2"));
-    }
+    plan.Data.Pilot_Navn = valg.count("--pilot") ? valg["--pilot"] : "";
 
-    // Every value is checked before anything is flown, in the order the
-    // program asks for them: load, phase 1, phase 2.
-    const Last_Svar last = Sjekk_Last(valg["--last"], data.Bakketemp);
-    if (last.Avvist) return Avvis(*last.Avvist);
-    data.Last = *last.Last;
+    std::printf("%s\n", Kolonner);
+    const Hel_Bane bane = Beregn_Hel_Bane(plan.Data, plan.Med_Fase2);
+    Skriv_Bane(bane, "");
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", Utfall_Tekst(bane).c_str());
 
-    const Fase1_Svar plan1 = Sjekk_Fase1(fase1->Temp, fase1->Tid, data.Bakketemp, data.Last);
-    if (plan1.Avvist) return Avvis(*plan1.Avvist);
-    data.Temp_Fase1 = *plan1.Temp_Fase1;
-    data.Tid_Fase1 = *plan1.Tid_Fase1;
-
-    if (fase2) {
-        const Fase2_Svar plan2 = Sjekk_Fase2(fase2->Temp, fase2->Tid, data.Bakketemp, data.Temp_Fase1);
-        if (plan2.Avvist) return Avvis(*plan2.Avvist);
-        data.Temp_Fase2 = *plan2.Temp_Fase2;
-        data.Tid_Fase2 = *plan2.Tid_Fase2;
-    }
-
-    std::printf("fase,i,Tid,Tid_Total,Hoyde,Fart,Avstand,Kode,Temp,Energi\n");
-    Baneberegning bane(data);
-    bane.Beregn_Fase1();
-    Skriv_Fase(data, 1, bane.Siste_Punkt());
-    const Banepunkt* slutt = &data.Bane[bane.Siste_Punkt()];
-
-    if (slutt->Kode == Kode_Flyr && fase2) {
-        bane.Beregn_Fase2();
-        Skriv_Fase(data, 2, bane.Siste_Punkt());
-        slutt = &data.Bane[bane.Siste_Punkt()];
-        if (slutt->Kode == Kode_Flyr) {
-            bane.Beregn_Fase3();
-            Skriv_Fase(data, 3, bane.Siste_Punkt());
-            slutt = &data.Bane[bane.Siste_Punkt()];
+    if (valg.count("--rapport")) {
+        const Banepunkt& slutt = bane.Punkter.back().Punkt;
+        Flytur_Data data = plan.Data;
+        data.Slutt_Energi = bane.Slutt_Energi;
+        const std::string poeng = bane.Har_Poeng ? Format_Poeng(bane.Poeng, ".") : "";
+        const Flyturpost post = Lag_Flyturpost(data, bane.Slutt_Fase, slutt, Naa(), poeng);
+        const Skriveutfall skrevet = Erstatt_Fil(valg["--rapport"], Flyrapport_Pdf(post, bane));
+        if (!skrevet) {
+            std::fprintf(stderr, "svevelab-bane: %s: %s\n",
+                         Tekst(OVERSETTBAR("svevelab-bane", "kunne ikke skrive %1"), valg["--rapport"]).c_str(),
+                         std::strerror(skrevet.Feilkode));
+            return Skrivefeil;
         }
     }
-    std::fflush(stdout);
-
-    std::string utfall = Oversett()("Flytur", Terreng_Navn(slutt->Kode));
-    if (slutt->Kode == Kode_Maal) {
-        utfall += " " + Format_Poeng(Gram_Propan_Per_Kg(slutt->Energi, data.Last), ".");
-    }
-    std::fprintf(stderr, "%s\n", utfall.c_str());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_grid.h"
+#include "results/innlevering.h"
 #include "results/poenglagring.h"
 #include "score/logglinje.h"
 #include "score/poeng.h"
@@ -65,6 +66,8 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         [plan, fase = Fase, kode, kortnavn, propantekst, desimaltegn](const Oversetter& oversett) {
             return Logg_Linje(plan.Som_Data(), fase, kode, kortnavn, propantekst, desimaltegn, oversett);
         });
+    // Every flight is kept for its pupil, before any message can wait.
+    const Lagringsresultat flytur_lagret = Lagre_I_Mine_Flyturer(data, Fase, p, propantekst);
 
     if (kode == Kode_Fjell || kode == Kode_Skip || kode == Kode_Fjaere || kode == Kode_Utover_Havet)
         Vis_Utfall_Melding(kode);
@@ -88,6 +91,8 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         // The certificate stands; the pupil learns that the score was not kept.
         Meld_Poenglagring(lagret);
     }
+
+    Meld_Flyturlagring(flytur_lagret);
 
     Skjul_KjoreData_Ramme();
 

@@ -1,10 +1,13 @@
 #include "menu/dokumenter.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,9 +39,9 @@ bool Privat_Mappe(const QString& sti) {
     return true;
 }
 
-// The name of the n-th copy: "Flyturen.fodt", "Flyturen-2.fodt", ...
-QString Filnavn_Nr(Dokument dokument, int nr) {
-    const QString navn = Dokument_Filnavn(dokument);
+// The name of the n-th copy under a first name: "Flyturen.fodt",
+// "Flyturen-2.fodt", ...
+QString Filnavn_Nr(const QString& navn, int nr) {
     if (nr == 1) return navn;
     const QFileInfo info(navn);
     return QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(nr).arg(info.suffix());
@@ -58,10 +61,10 @@ bool Uendret_Kopi(const QString& sti, const QByteArray& innhold) {
 // Writes the document into `mappe` under the first of its numbered names
 // that is free, or, with `gjenbruk_uendret`, that holds an unchanged copy
 // (written again in place); its path, or empty when it cannot be written.
-QString Skriv_Under_Forste_Ledige_Navn(const QString& mappe, Dokument dokument, const QByteArray& innhold,
+QString Skriv_Under_Forste_Ledige_Navn(const QString& mappe, const QString& navn, const QByteArray& innhold,
                                        mode_t modus, bool gjenbruk_uendret) {
     for (int nr = 1; nr <= Flest_Kopier; ++nr) {
-        const QString sti = QDir(mappe).filePath(Filnavn_Nr(dokument, nr));
+        const QString sti = QDir(mappe).filePath(Filnavn_Nr(navn, nr));
         if (gjenbruk_uendret && Uendret_Kopi(sti, innhold))
             return Erstatt_Dokumentfil(sti, innhold, modus) ? sti : QString();
         switch (Skriv_Ny_Fil(sti, innhold, modus)) {
@@ -84,7 +87,8 @@ QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
         if (!QDir().mkpath(mappe)) return QString();
     }
     if (!Privat_Mappe(mappe)) return QString();
-    return Skriv_Under_Forste_Ledige_Navn(mappe, dokument, innhold, Bare_Eier_Modus, /*gjenbruk_uendret=*/true);
+    return Skriv_Under_Forste_Ledige_Navn(mappe, Dokument_Filnavn(dokument), innhold, Bare_Eier_Modus,
+                                          /*gjenbruk_uendret=*/true);
 }
 
 // A task sheet is a new file every time, under the first free name, so
@@ -92,7 +96,8 @@ QString Skriv_Veiledning(Dokument dokument, const QByteArray& innhold) {
 QString Skriv_Oppgaveark(Dokument dokument, const QByteArray& innhold) {
     const QString mappe = Oppgavemappe();
     if (mappe.isEmpty() || !QDir().mkpath(mappe)) return QString();
-    return Skriv_Under_Forste_Ledige_Navn(mappe, dokument, innhold, Vanlig_Modus, /*gjenbruk_uendret=*/false);
+    return Skriv_Under_Forste_Ledige_Navn(mappe, Oppgaveark_Filnavn(dokument), innhold, Vanlig_Modus,
+                                          /*gjenbruk_uendret=*/false);
 }
 
 }  // namespace
@@ -127,6 +132,31 @@ QString Dokument_Filnavn(Dokument dokument) {
     return Dokument_Filnavn(dokument, Aktiv_Malform());
 }
 
+QString Oppgaveark_Filnavn(Dokument dokument) {
+    const QFileInfo navn(Dokument_Filnavn(dokument));
+    return QStringLiteral("%1_%2.%3")
+        .arg(navn.completeBaseName(), QDate::currentDate().toString(Qt::ISODate), navn.suffix());
+}
+
+QStringList Oppgaveark_Fra_For(Dokument dokument) {
+    const QString mappe = Oppgavemappe();
+    if (mappe.isEmpty() || !Er_Oppgaveark(dokument)) return {};
+    const QFileInfo navn(Dokument_Filnavn(dokument));
+    // Every copy of this sheet, dated or not, as plain files only: a link or
+    // a folder with the name is nobody's sheet.
+    QList<QFileInfo> ark;
+    const QStringList filter{navn.completeBaseName() + QStringLiteral("*.") + navn.suffix()};
+    for (const QFileInfo& fil : QDir(mappe).entryInfoList(filter, QDir::Files | QDir::NoSymLinks)) {
+        if (!fil.isSymLink() && fil.isFile()) ark << fil;
+    }
+    std::stable_sort(ark.begin(), ark.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    QStringList stier;
+    for (const QFileInfo& fil : ark) stier << fil.absoluteFilePath();
+    return stier;
+}
+
 bool Er_Oppgaveark(Dokument dokument) {
     return dokument == Dokument::Mellom || dokument == Dokument::Ungdom ||
            dokument == Dokument::Videregaende;
@@ -152,28 +182,42 @@ QString Skriv_Dokument(Dokument dokument) {
                                    : Skriv_Veiledning(dokument, innhold);
 }
 
-bool Apne_Dokumentfil(Dokument dokument) {
+bool Apne_Dokumentfil(Dokument dokument, QString* kopi) {
     const QString sti = Skriv_Dokument(dokument);
+    if (kopi) *kopi = sti;
     if (sti.isEmpty()) return false;
-    if (plattform().Apne_Dokument(sti)) return true;
-    // A fresh task sheet that reached no program holds nothing of the
-    // pupil's; left there, every failed try would add one more.
-    if (Er_Oppgaveark(dokument)) QFile::remove(sti);
-    return false;
+    // The copy stays when no program takes it: the pupil is told where it
+    // lies and can open it another way.
+    return plattform().Apne_Dokument(sti);
 }
 
-void Vis_Finner_Ikke_Word() {
-    plattform().Melding(QCoreApplication::translate("Dokumenter", "Finner ikke Word"), Meldingsknapper::OK,
-                        Meldingsikon::Ingen);
+QString Finner_Ikke_Word_Tekst(const QString& kopi) {
+    QString tekst = QCoreApplication::translate("Dokumenter", "Finner ikke Word") + QStringLiteral("\n\n") +
+                    QCoreApplication::translate(
+                        "Dokumenter", "For å åpne dokumentet trengs et program for OpenDocument-tekst, "
+                                      "for eksempel LibreOffice Writer.");
+    if (kopi.isEmpty()) {
+        tekst += QStringLiteral("\n\n") +
+                 QCoreApplication::translate("Dokumenter", "Dokumentet kunne ikke lagres på disken.");
+    } else {
+        tekst += QStringLiteral("\n\n") + QCoreApplication::translate("Dokumenter", "Dokumentet er lagret her:") +
+                 QStringLiteral("\n") + QDir::toNativeSeparators(kopi);
+    }
+    return tekst;
+}
+
+void Vis_Finner_Ikke_Word(const QString& kopi) {
+    plattform().Melding(Finner_Ikke_Word_Tekst(kopi), Meldingsknapper::OK, Meldingsikon::Ingen);
 }
 
 void Apne_Innebygd_Dokument(Dokument dokument) {
     plattform().Opptatt(true);
-    const bool apnet = Apne_Dokumentfil(dokument);
+    QString kopi;
+    const bool apnet = Apne_Dokumentfil(dokument, &kopi);
     // The pointer goes back before the message, so the box is not shown
     // under an hourglass.
     plattform().Opptatt(false);
-    if (!apnet) Vis_Finner_Ikke_Word();
+    if (!apnet) Vis_Finner_Ikke_Word(kopi);
 }
 
 }  // namespace svevelab

@@ -2,10 +2,11 @@
 // OpenDocument text compiled in as a resource; opening one writes a copy to
 // disk and hands that file to the desktop's word processor.
 //
-// The pupils write their answers into the task sheets, so a task sheet is
-// always a new file of its own in the user's documents folder, in
-// "Svevelab" (Oppgaver_mellomtrinnet.fodt, then Oppgaver_mellomtrinnet-2.fodt
-// and so on): a saved sheet is never written over. The three guides are read,
+// The pupils write their answers into the task sheets, so a new task sheet
+// is always a new file of its own in the user's documents folder, in
+// "Svevelab", dated (Oppgaver_mellomtrinnet_2026-12-13.fodt, then
+// Oppgaver_mellomtrinnet_2026-12-13-2.fodt and so on): a saved sheet is never
+// written over, and the sheets a pupil already has can be opened again. The three guides are read,
 // not written in: they go to the program's private cache folder and are
 // rewritten each time, except that a copy which has been changed is left as
 // it is and the fresh copy is written beside it.
@@ -50,6 +51,14 @@ QString Dokument_Filnavn(Dokument dokument);
 // The three task sheets, which the pupils write in.
 bool Er_Oppgaveark(Dokument dokument);
 
+// The first name of a new copy of a task sheet today:
+// "Oppgaver_mellomtrinnet_2026-12-13.fodt".
+QString Oppgaveark_Filnavn(Dokument dokument);
+
+// The copies of the task sheet the pupil already has in the task folder
+// (dated or not; plain files, no links), the last changed first.
+QStringList Oppgaveark_Fra_For(Dokument dokument);
+
 // The folder the guides are written to: "dokumenter" in the user's cache
 // location, readable only by the user. Empty when there is none.
 QString Dokumentmappe();
@@ -63,12 +72,14 @@ QString Oppgavemappe();
 QString Skriv_Dokument(Dokument dokument);
 
 // Writes the document and asks the desktop to open it; false when either
-// fails (a task sheet that could not be opened is then taken away again).
-// Shows nothing and leaves the pointer alone.
-bool Apne_Dokumentfil(Dokument dokument);
+// fails. The copy written stays, and its path is put in `kopi` (empty when
+// none could be written). Shows nothing and leaves the pointer alone.
+bool Apne_Dokumentfil(Dokument dokument, QString* kopi = nullptr);
 
-// The message when a document cannot be opened: "Finner ikke Word".
-void Vis_Finner_Ikke_Word();
+// The message when a document cannot be opened: "Finner ikke Word", what
+// is needed to open it, and where the copy lies (when there is one).
+QString Finner_Ikke_Word_Tekst(const QString& kopi);
+void Vis_Finner_Ikke_Word(const QString& kopi = QString());
 
 // A document button of the main menu: the busy pointer while the document
 // is written and handed over, then back; on failure "Finner ikke Word".

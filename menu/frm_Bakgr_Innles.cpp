@@ -14,6 +14,8 @@
 #include "menu/frm_Video.h"
 #include "menu/hjelpekobling.h"
 #include "ui/ressursbilde.h"
+#include "results/frm_Klasseoversikt.h"
+#include "results/frm_Mine_Flyturer.h"
 #include "results/resultater.h"
 #include "platform/malform.h"
 #include "platform/plattform.h"
@@ -55,6 +57,8 @@ void frm_Bakgr_Innles::Sett_Menytekster() {
     mnu_Vis->setText(tr("&Vis"));
     mnu_Loft_Diagram->setText(tr("&Løft-diagram"));
     mnu_Resultater->setText(tr("&Resultater"));
+    mnu_Mine_Flyturer->setText(tr("&Mine flyturer"));
+    mnu_Klasseoversikt->setText(tr("&Klasseoversikt"));
     mnu_Vaer->setText(tr("V&ær"));
     mnu_Temp->setText(tr("&Temperatur"));
     mnu_Trykk->setText(tr("T&rykk"));
@@ -132,6 +136,8 @@ void frm_Bakgr_Innles::Lag_Meny() {
     mnu_Vis = vis->menuAction();
     mnu_Loft_Diagram = vis->addAction(QString());
     mnu_Resultater = vis->addAction(QString());
+    mnu_Mine_Flyturer = vis->addAction(QString());
+    mnu_Klasseoversikt = vis->addAction(QString());
 
     QMenu* vaer = linje->addMenu(QString());
     mnu_Vaer = vaer->menuAction();
@@ -239,6 +245,8 @@ void frm_Bakgr_Innles::Koble_Handlinger() {
     connect(cmd_Oppgaver, &QPushButton::clicked, this,
             [this] { Vis_Oppgave_Valg(kontekst, twips::Ytre(*this)); });
     connect(mnu_Resultater, &QAction::triggered, this, [this] { Vis_Resultatliste(data); });
+    connect(mnu_Mine_Flyturer, &QAction::triggered, this, [this] { Vis_Mine_Flyturer(kontekst); });
+    connect(mnu_Klasseoversikt, &QAction::triggered, this, [this] { Vis_Klasseoversikt(kontekst); });
     connect(mnu_Loft_Diagram, &QAction::triggered, this,
             [this] { Vis_Diagram_Fra_Meny(kontekst, Diagramvalg::Loft, *this); });
     connect(mnu_Temp, &QAction::triggered, this,

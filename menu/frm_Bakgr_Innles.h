@@ -63,6 +63,8 @@ public:
     QAction* mnu_Vis = nullptr;
     QAction* mnu_Loft_Diagram = nullptr;
     QAction* mnu_Resultater = nullptr;
+    QAction* mnu_Mine_Flyturer = nullptr;
+    QAction* mnu_Klasseoversikt = nullptr;
     QAction* mnu_Vaer = nullptr;
     QAction* mnu_Temp = nullptr;
     QAction* mnu_Trykk = nullptr;

@@ -1,5 +1,6 @@
 #include "menu/frm_Oppgave_Valg.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
@@ -39,6 +40,10 @@ frm_Oppgave_Valg::frm_Oppgave_Valg(Programkontekst& kontekst)
     opt_Videregaende->setObjectName(QStringLiteral("opt_Videregaende"));
     twips::Plasser(*opt_Videregaende, 300, 1440, 1635, 315);
 
+    chk_Fortsette = new QCheckBox(this);
+    chk_Fortsette->setObjectName(QStringLiteral("chk_Fortsette"));
+    twips::Plasser(*chk_Fortsette, 180, 2520, 2580, 315);
+
     cmd_Avbryt = new QPushButton(this);
     cmd_Avbryt->setObjectName(QStringLiteral("cmd_Avbryt"));
     twips::Plasser(*cmd_Avbryt, 1620, 2880, 1095, 435);
@@ -50,12 +55,16 @@ frm_Oppgave_Valg::frm_Oppgave_Valg(Programkontekst& kontekst)
 
     setTabOrder(opt_Mellom, opt_Ungdom);
     setTabOrder(opt_Ungdom, opt_Videregaende);
-    setTabOrder(opt_Videregaende, cmd_Avbryt);
+    setTabOrder(opt_Videregaende, chk_Fortsette);
+    setTabOrder(chk_Fortsette, cmd_Avbryt);
     setTabOrder(cmd_Avbryt, cmd_OK);
 
     // An option that receives the focus becomes the chosen one.
     for (QRadioButton* valg : {opt_Mellom, opt_Ungdom, opt_Videregaende}) valg->installEventFilter(this);
 
+    for (QRadioButton* valg : {opt_Mellom, opt_Ungdom, opt_Videregaende})
+        connect(valg, &QRadioButton::toggled, this, [this] { Oppdater_Fortsette(); });
+    Oppdater_Fortsette();
     connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
     connect(cmd_Avbryt, &QPushButton::clicked, this, [this] { cmd_Avbryt_Click(); });
 
@@ -74,6 +83,7 @@ void frm_Oppgave_Valg::Sett_Tekster() {
     opt_Mellom->setText(tr("Mellomtrinnet"));
     opt_Ungdom->setText(tr("Ungdomstrinnet"));
     opt_Videregaende->setText(tr("Videregående"));
+    chk_Fortsette->setText(tr("Fortsette på arket ditt"));
     cmd_Avbryt->setText(tr("Avbryt"));
     cmd_OK->setText(tr("OK"));
 }
@@ -121,10 +131,30 @@ void frm_Oppgave_Valg::cmd_OK_Click() {
     }
     // The dialog closes before the document opens; `this` may be gone once
     // control returns to the event loop, not before.
+    // The pupil's own sheet again, the last one changed, or a new one.
+    const QStringList egne = !chk_Fortsette->isHidden() && chk_Fortsette->isChecked() ? Oppgaveark_Fra_For(*valgt)
+                                                                                      : QStringList();
     kontekst_.Lukk<frm_Oppgave_Valg>();
-    const bool apnet = Apne_Dokumentfil(*valgt);
+    QString kopi;
+    bool apnet = false;
+    if (!egne.isEmpty()) {
+        kopi = egne.front();
+        apnet = plattform().Apne_Dokument(kopi);
+    } else {
+        apnet = Apne_Dokumentfil(*valgt, &kopi);
+    }
     plattform().Opptatt(false);
-    if (!apnet) Vis_Finner_Ikke_Word();
+    if (!apnet) Vis_Finner_Ikke_Word(kopi);
+}
+
+void frm_Oppgave_Valg::Oppdater_Fortsette() {
+    std::optional<Dokument> valgt;
+    if (opt_Mellom->isChecked()) valgt = Dokument::Mellom;
+    if (opt_Ungdom->isChecked()) valgt = Dokument::Ungdom;
+    if (opt_Videregaende->isChecked()) valgt = Dokument::Videregaende;
+    const bool har_ark = valgt && !Oppgaveark_Fra_For(*valgt).isEmpty();
+    chk_Fortsette->setVisible(har_ark);
+    chk_Fortsette->setChecked(har_ark);
 }
 
 void frm_Oppgave_Valg::cmd_Avbryt_Click() {

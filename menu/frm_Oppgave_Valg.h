@@ -6,6 +6,7 @@
 
 #include "platform/twips.h"
 
+class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -27,6 +28,10 @@ public:
     QRadioButton* opt_Mellom = nullptr;
     QRadioButton* opt_Ungdom = nullptr;
     QRadioButton* opt_Videregaende = nullptr;
+    // "Fortsette på arket ditt": open the pupil's own sheet of the chosen
+    // level again instead of a new one; there and ticked only when the
+    // pupil has one.
+    QCheckBox* chk_Fortsette = nullptr;
     QPushButton* cmd_Avbryt = nullptr;
     QPushButton* cmd_OK = nullptr;
 
@@ -44,6 +49,7 @@ protected:
 
 private:
     void cmd_OK_Click();
+    void Oppdater_Fortsette();
     void cmd_Avbryt_Click();
 
     Programkontekst& kontekst_;

@@ -11,7 +11,6 @@ namespace svevelab {
 
 namespace {
 
-constexpr double Ballongvekt = 140;            // kg
 constexpr double Reserve = 30;                 // kg
 constexpr double Konvolutt_Grense = 383.001;   // K, hottest envelope
 constexpr float Nedre_Last = 50;

@@ -12,6 +12,9 @@
 
 namespace svevelab {
 
+// Balloon, basket and burner (kg): lifted besides the load.
+inline constexpr double Ballongvekt = 140;
+
 // The entry field a refusal empties and focuses.
 enum class Inndatafelt { txt_Tg1, txt_Tid1, txt_Tg2, txt_Tid2, txt_Masse };
 

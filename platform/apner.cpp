@@ -46,11 +46,13 @@ bool Kjor_Apner(const QString& program, const QStringList& argumenter, int frist
         prosess->deleteLater();
         return lyktes;
     }
-    // Still running at the limit: it runs the program that opened the file.
-    // Nothing can have ended it since the loop stopped, as its end is only
-    // reported through this thread's events.
+    // Still running at the limit: it may be running a program, or it may be
+    // stuck; nothing tells which, so it has not opened anything we know of.
+    // It is left running all the same, and cleans up after itself when it
+    // ends. Nothing can have ended it since the loop stopped, as its end is
+    // only reported through this thread's events.
     QObject::connect(prosess, &QProcess::finished, prosess, &QObject::deleteLater);
-    return true;
+    return false;
 }
 
 }  // namespace svevelab

@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "platform/apner.h"
+#include "platform/skrivebordsprogram.h"
 #include "platform/moduler.h"
 #include "platform/skrift.h"
 #include "platform/vent.h"
@@ -209,10 +210,12 @@ Utskriftsutfall Qt_Plattform::Skriv_Ut(const QImage& bilde) {
 bool Qt_Plattform::Apne_Dokument(const QString& filsti) {
     const QFileInfo fil(filsti);
     if (filsti.isEmpty() || !fil.isFile()) return false;
-    // Through the opener itself, not QDesktopServices: that reports success
-    // as soon as the opener has started, whatever the opener then finds.
-    return Kjor_Apner(QStringLiteral("xdg-open"), {fil.absoluteFilePath()},
-                      static_cast<int>(apnefrist_sekunder_ * 1000));
+    // Not QDesktopServices: that reports success as soon as the opener has
+    // started, whatever the opener then finds. The documents are
+    // OpenDocument text, whatever the desktop's opener guesses from a flat
+    // file's XML.
+    return Apne_Med_Standardprogram(fil.absoluteFilePath(), QString::fromLatin1(Odf_Tekst),
+                                    static_cast<int>(apnefrist_sekunder_ * 1000));
 }
 
 void Qt_Plattform::Avslutt_Program() {

@@ -37,14 +37,14 @@ public:
     bool Apne_Dokument(const QString& filsti) override;
     [[noreturn]] void Avslutt_Program() override;
 
-    // How long the desktop's opener may run before the document counts as
-    // opened (it then runs the word processor itself). Tests shorten it.
+    // How long (real time) each of the desktop's tools may take to answer
+    // before the document counts as not opened. Tests shorten it.
     void Sett_Apnefrist(double sekunder) { apnefrist_sekunder_ = sekunder; }
 
 private:
     QElapsedTimer klokke_;
     bool opptatt_ = false;
-    double apnefrist_sekunder_ = 5.0;
+    double apnefrist_sekunder_ = 15.0;  // a busy machine's opener may search for seconds
 };
 
 }  // namespace svevelab

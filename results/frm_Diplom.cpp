@@ -11,6 +11,7 @@
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "results/innlevering.h"
 #include "text/tekst.h"
 #include "ui/kjernetekst.h"
 
@@ -124,6 +125,11 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    cmd_Pdf = new QPushButton(this);
+    cmd_Pdf->setObjectName(QStringLiteral("cmd_Pdf"));
+    twips::Plasser(*cmd_Pdf, 1170, 6315, 1290, 345);  // clear of the corner ornament
+    cmd_Pdf->setAutoDefault(false);
+    connect(cmd_Pdf, &QPushButton::clicked, this, [this] { cmd_Pdf_Click(); });
 
     // 1. The calligraphic font, or the plain one.
     if (!Finner_Monotype_Corsiva_Font()) Skift_Font();
@@ -163,6 +169,7 @@ void frm_Diplom::Sett_Tekster() {
     setWindowTitle(tr("Ballongsertifikat"));
     Command1->setText(tr("Lukk"));
     Command2->setText(tr("Skriv ut"));
+    cmd_Pdf->setText(tr("Lagre som PDF"));
     // Made with their first texts; a switch gives the rest their new width.
     const std::pair<QLabel*, const char*> etiketter[] = {
         {Label1, QT_TR_NOOP("Ballongsertifikat")}, {Label6, QT_TR_NOOP("Vindprofil:")},
@@ -226,9 +233,11 @@ void frm_Diplom::Command2_Click() {
     // The certificate as it hangs on the wall: without its buttons.
     Command1->hide();
     Command2->hide();
+    cmd_Pdf->hide();
     const Utskriftsutfall utfall = plattform().Skriv_Ut(grab().toImage());
     Command1->show();
     Command2->show();
+    cmd_Pdf->show();
     if (utfall == Utskriftsutfall::Skriverfeil)
         plattform().Melding(tr("Feil med skriver eller skrivertilknytning."), Meldingsknapper::OK,
                             Meldingsikon::Ingen);
@@ -237,6 +246,15 @@ void frm_Diplom::Command2_Click() {
         plattform().Melding(tr("Kan ikke skrive ut: programdelen for utskrift mangler eller er skadet. "
                                "Programmet må installeres på nytt."),
                             Meldingsknapper::OK, Meldingsikon::Utrop);
+}
+
+void frm_Diplom::cmd_Pdf_Click() {
+    // The flight just landed, as "Mine flyturer" keeps it: its date goes on
+    // the saved certificate.
+    const std::optional<Flyturpost> post = Siste_Flytur();
+    if (!post || post->Kode != Kode_Maal) return;
+    Lagre_Innlevering(Innleveringsnavn(*post, tr("sertifikat").toStdString()), ".pdf",
+                      Sertifikat_Pdf(*post, Oversatte_Rapporttekster()));
 }
 
 }  // namespace svevelab

@@ -53,6 +53,7 @@ public:
     QLabel* Label7 = nullptr;  // "gram/kg "
     QPushButton* Command1 = nullptr;  // "Lukk"
     QPushButton* Command2 = nullptr;  // "Skriv ut"
+    QPushButton* cmd_Pdf = nullptr;   // "Lagre som PDF": the certificate with its date
 
     // The 17 labels whose font Skift_Font changes, in its order.
     std::array<QLabel*, 17> Skriftetiketter() const;
@@ -64,6 +65,7 @@ public:
 
     void Command1_Click();  // "Lukk"
     void Command2_Click();  // "Skriv ut"
+    void cmd_Pdf_Click();
 
     // Every text in the written standard the program speaks now.
     void Sett_Tekster();

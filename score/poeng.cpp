@@ -137,9 +137,9 @@ Lagring Lagring_For_Feilkode(int feilkode) {
     }
 }
 
-Lagringsresultat Feil(int feilkode) { return {Lagring_For_Feilkode(feilkode), feilkode}; }
-
 }  // namespace
+
+Lagringsresultat Lagringsfeil_For(int feilkode) { return {Lagring_For_Feilkode(feilkode), feilkode}; }
 
 Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data, std::string_view ny_post,
                                 double maks_ventetid, const std::function<void()>& mens_vi_venter) noexcept {
@@ -151,7 +151,7 @@ Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& da
         if (!laas.Holdt()) {
             if (laas.Spesialfil()) return {Lagring::Laasfil_Ikke_Vanlig, 0};
             if (laas.Utlopt()) return {Lagring::Opptatt, 0};
-            return Feil(laas.Feilkode());
+            return Lagringsfeil_For(laas.Feilkode());
         }
         Fjern_Etterlatte_Nyfiler(filsti);
 
@@ -161,13 +161,13 @@ Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& da
             if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
             if (fil.For_Stor) return {Lagring::For_Stor, fil.Feilkode};
             if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
-            return Feil(fil.Feilkode);
+            return Lagringsfeil_For(fil.Feilkode);
         }
 
         const auto innhold = Med_Rangert_Post(std::move(fil.Bytes), data, ny_post);
         if (!innhold) return {Lagring::Ingen_Situasjon, 0};
         const Skriveutfall skrevet = Erstatt_Fil(filsti, *innhold);
-        if (!skrevet) return Feil(skrevet.Feilkode);
+        if (!skrevet) return Lagringsfeil_For(skrevet.Feilkode);
         return {Lagring::Lagret, 0};
     } catch (const std::bad_alloc&) {
         return {Lagring::Annen_Feil, ENOMEM};

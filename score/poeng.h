@@ -84,6 +84,9 @@ struct Lagringsresultat {
     bool Feilet() const { return Utfall != Lagring::Lagret && Utfall != Lagring::Ingen_Situasjon; }
 };
 
+// The failed store that an errno stands for (ENOSPC: Disken_Er_Full, ...).
+Lagringsresultat Lagringsfeil_For(int feilkode);
+
 // The score file's bytes with the new entry ranked into the top three of the
 // flight's weather situation (all three ranks written, placeholders
 // included); none when the weather has no keys.

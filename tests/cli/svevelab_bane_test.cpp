@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,8 @@
 
 #include "physics/ballongmodell.h"
 #include "physics/bane.h"
+#include "tests/support/midlertidig_mappe.h"
+#include "tests/support/pdf_innhold.h"
 
 namespace svevelab {
 namespace {
@@ -31,10 +34,17 @@ std::string Les_Fil(const std::string& sti) {
     return innhold.str();
 }
 
-// Runs svevelab-bane with the arguments under a locale of the test's own
-// (the machine's must not decide the messages' form); stdout and stderr go
-// to files so that neither pipe can fill up and stall the tool.
-Kjoring Kjor(const std::vector<std::string>& argumenter, const char* lokale = "C.UTF-8") {
+// Runs svevelab-bane with the arguments and `inndata` on standard input,
+// under a locale of the test's own (the machine's must not decide the
+// messages' form); stdout and stderr go to files so that neither pipe can
+// fill up and stall the tool.
+Kjoring Kjor(const std::vector<std::string>& argumenter, const char* lokale = "C.UTF-8",
+             const std::string& inndata = "") {
+    char inn_sti[] = "/tmp/svevelab-bane-inn-XXXXXX";
+    const int inn = mkstemp(inn_sti);
+    EXPECT_GE(inn, 0);
+    EXPECT_EQ(write(inn, inndata.data(), inndata.size()), static_cast<ssize_t>(inndata.size()));
+    lseek(inn, 0, SEEK_SET);
     char ut_sti[] = "/tmp/svevelab-bane-ut-XXXXXX";
     char feil_sti[] = "/tmp/svevelab-bane-feil-XXXXXX";
     const int ut = mkstemp(ut_sti);
@@ -55,6 +65,7 @@ Kjoring Kjor(const std::vector<std::string>& argumenter, const char* lokale = "C
         unsetenv("LC_MESSAGES");
         setenv("LC_ALL", lokale, 1);
         setenv("LANG", lokale, 1);
+        dup2(inn, STDIN_FILENO);
         dup2(ut, STDOUT_FILENO);
         dup2(feil, STDERR_FILENO);
         execv(argv[0], argv.data());
@@ -64,6 +75,8 @@ Kjoring Kjor(const std::vector<std::string>& argumenter, const char* lokale = "C
     int status = 0;
     waitpid(barn, &status, 0);
     svar.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(inn);
+    unlink(inn_sti);
     close(ut);
     close(feil);
     svar.ut = Les_Fil(ut_sti);
@@ -347,6 +360,98 @@ TEST(Svevelab_Bane, BrukMeldingenPaaNynorsk) {
     EXPECT_EQ(k.status, 1);
     EXPECT_NE(k.feil.find("svevelab-bane: --fase1 manglar verdi\nBruk: svevelab-bane --bakketemp"), std::string::npos)
         << k.feil;
+}
+
+const std::vector<std::string> Referanseplan = {"--bakketemp", "5", "--vind", "2", "--last", "80",
+                                                "--fase1", "50:3", "--fase2", "35:5"};
+
+TEST(Svevelab_Bane, RapportenErEnA4PdfMedPlanUtfallOgPoeng) {
+    test::Midlertidig_Mappe mappe;
+    std::vector<std::string> argumenter = Referanseplan;
+    for (const char* a : {"--pilot", "Åse (7B)", "--rapport"}) argumenter.emplace_back(a);
+    argumenter.push_back(mappe.Fil("r.pdf"));
+    const Kjoring k = Kjor(argumenter);
+    ASSERT_EQ(k.status, 0) << k.feil;
+    EXPECT_NE(k.ut.find("fase,i,Tid"), std::string::npos) << "the CSV is still written";
+
+    const test::Pdf_Innhold pdf = test::Les_Pdf(Les_Fil(mappe.Fil("r.pdf")));
+    EXPECT_TRUE(pdf.Xref_Stemmer);
+    EXPECT_TRUE(pdf.A4);
+    EXPECT_GE(pdf.Antall_Sider, 1);
+    EXPECT_LE(pdf.Antall_Sider, 2);
+    const std::string tekst = pdf.Alt();
+    for (const char* del : {"Fase 1: 50 °C i 3 min", "Fase 2: 35 °C i 5 min", "Mål!", "36,776", "Åse (7B)",
+                            "80 kg", "Jevn", "bakketemperatur 5 °C"}) {
+        EXPECT_NE(tekst.find(del), std::string::npos) << del << " in\n" << tekst;
+    }
+}
+
+TEST(Svevelab_Bane, RapportenLesesAvEnVanligPdfLeser) {
+    // A second, independent reader: poppler's pdftotext (poppler-utils,
+    // installed by scripts/oppsett).
+    if (access("/usr/bin/pdftotext", X_OK) != 0) GTEST_SKIP() << "pdftotext (poppler-utils) mangler";
+    test::Midlertidig_Mappe mappe;
+    std::vector<std::string> argumenter = Referanseplan;
+    for (const char* a : {"--pilot", "Åse", "--rapport"}) argumenter.emplace_back(a);
+    argumenter.push_back(mappe.Fil("r.pdf"));
+    ASSERT_EQ(Kjor(argumenter).status, 0);
+    const std::string kommando = "/usr/bin/pdftotext -enc UTF-8 '" + mappe.Fil("r.pdf") + "' '" + mappe.Fil("r.txt") +
+                                 "' 2>'" + mappe.Fil("feil.txt") + "'";
+    ASSERT_EQ(std::system(kommando.c_str()), 0) << Les_Fil(mappe.Fil("feil.txt"));
+    EXPECT_EQ(Les_Fil(mappe.Fil("feil.txt")), "") << "no complaint about the file";
+    const std::string tekst = Les_Fil(mappe.Fil("r.txt"));
+    for (const char* del : {"Fase 1: 50 °C i 3 min, Fase 2: 35 °C i 5 min", "Mål!", "36,776", "Åse", "Side 2 av 2"}) {
+        EXPECT_NE(tekst.find(del), std::string::npos) << del << " in\n" << tekst;
+    }
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2) << "two pages";
+}
+
+TEST(Svevelab_Bane, RapportSomIkkeKanSkrivesGirEgenStatus) {
+    std::vector<std::string> argumenter = Referanseplan;
+    argumenter.emplace_back("--rapport");
+    argumenter.emplace_back("/proc/svevelab-finnes-ikke/r.pdf");
+    const Kjoring k = Kjor(argumenter);
+    EXPECT_EQ(k.status, 3);
+    EXPECT_NE(k.feil.find("kunne ikke skrive"), std::string::npos) << k.feil;
+}
+
+TEST(Svevelab_Bane, MangePlanerFraStandardInnGirEnCsvMedPlankolonne) {
+    // Each good plan's rows are the rows the tool writes for that plan
+    // alone, with the plan in front; a refused line is told and skipped.
+    const std::string inn =
+        "# bakketemp vind last fase1 fase2\n"
+        "5 2 80 50:3 35:5\n"
+        "\n"
+        "-10 1 120 60:2\r\n"
+        "5 2 80 500:3\n"
+        "5 2\n";
+    const Kjoring k = Kjor({"--planer"}, "C.UTF-8", inn);
+    EXPECT_EQ(k.status, 2) << "a line was refused";
+    const auto linjer = Linjer(k.ut);
+    ASSERT_FALSE(linjer.empty());
+    EXPECT_EQ(linjer[0], "plan,fase,i,Tid,Tid_Total,Hoyde,Fart,Avstand,Kode,Temp,Energi");
+
+    const struct {
+        std::string plan;
+        std::vector<std::string> argumenter;
+    } planer[] = {
+        {"5 2 80 50:3 35:5", Referanseplan},
+        {"-10 1 120 60:2", {"--bakketemp", "-10", "--vind", "1", "--last", "120", "--fase1", "60:2"}},
+    };
+    std::size_t i = 1;
+    for (const auto& p : planer) {
+        SCOPED_TRACE(p.plan);
+        const auto alene = Linjer(Kjor(p.argumenter).ut);
+        ASSERT_GT(alene.size(), 1u);
+        for (std::size_t j = 1; j < alene.size(); ++j, ++i) {
+            ASSERT_LT(i, linjer.size());
+            EXPECT_EQ(linjer[i], p.plan + "," + alene[j]);
+        }
+    }
+    EXPECT_EQ(i, linjer.size()) << "no rows for the refused lines";
+    EXPECT_NE(k.feil.find("5 2 80 50:3 35:5: Mål! 36.776"), std::string::npos) << k.feil;
+    EXPECT_NE(k.feil.find("linje 5"), std::string::npos) << k.feil;
+    EXPECT_NE(k.feil.find("linje 6"), std::string::npos) << k.feil;
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ struct Hindring {
     // Makes the obstacle at the score file's path; returns what undoes it.
     std::function<std::function<void()>(const QString& fil)> lag;
     const char* grunn;
+    // A full disk keeps the flight out of "Mine flyturer" as well, and that
+    // is told too, after the board's box.
+    bool flyturen_ogsaa = false;
 };
 
 // The case's name, for gtest's and ctest's test names (instead of a dump of
@@ -88,7 +91,7 @@ const Hindring hindringer[] = {
              ::signal(SIGXFSZ, gammel_handling);
          });
      },
-     "disken er full"},
+     "disken er full", true},
 };
 
 class Mislykket_Lagring : public Flytur, public ::testing::WithParamInterface<Hindring> {};
@@ -129,7 +132,11 @@ TEST_P(Mislykket_Lagring, Sertifikatet_vises_og_en_boks_etter_det_sier_hvorfor) 
     // One box, after the certificate, that says what happened.
     EXPECT_EQ(meldinger_ved_sertifikat, 0);
     const auto& meldinger = testplattform().Meldinger();
-    ASSERT_EQ(meldinger.size(), 1u);
+    ASSERT_EQ(meldinger.size(), h.flyturen_ogsaa ? 2u : 1u);
+    if (h.flyturen_ogsaa) {
+        EXPECT_EQ(meldinger[1].tekst, QString::fromUtf8("Flyturen ble ikke lagret i «Mine flyturer»: disken er full."));
+        EXPECT_EQ(meldinger[1].ikon, Meldingsikon::Utrop);
+    }
     EXPECT_EQ(meldinger[0].tekst,
               QString::fromUtf8("Resultatet ditt ble ikke lagret på resultatlisten: ") + QString::fromUtf8(h.grunn) +
                   QLatin1Char('.'));

@@ -5,6 +5,7 @@
 // "Finner ikke Word" once.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,7 +247,8 @@ TEST_F(Dokumenter, EnLenkeIStedetForMappenBlirIkkeFulgt) {
     EXPECT_TRUE(QDir(annet).isEmpty());
     EXPECT_TRUE(testplattform().Apnede_Dokumenter().isEmpty());
     ASSERT_EQ(testplattform().Meldinger().size(), 1u);
-    EXPECT_EQ(testplattform().Meldinger()[0].tekst, QStringLiteral("Finner ikke Word"));
+    EXPECT_EQ(testplattform().Meldinger()[0].tekst, Finner_Ikke_Word_Tekst(QString()));
+    EXPECT_TRUE(testplattform().Meldinger()[0].tekst.endsWith(QStringLiteral("Dokumentet kunne ikke lagres på disken.")));
 }
 
 TEST_F(Dokumenter, HvertOppgavearkBlirEnNyFilIElevensDokumentmappe) {
@@ -254,7 +256,8 @@ TEST_F(Dokumenter, HvertOppgavearkBlirEnNyFilIElevensDokumentmappe) {
         SCOPED_TRACE(Dokument_Filnavn(d).toStdString());
         EXPECT_TRUE(Er_Oppgaveark(d));
         const QString sti = Skriv_Dokument(d);
-        EXPECT_EQ(sti, QDir(mapper_.Dokumenter()).filePath(QStringLiteral("Svevelab/") + Dokument_Filnavn(d)));
+        EXPECT_EQ(sti, QDir(mapper_.Dokumenter()).filePath(QStringLiteral("Svevelab/") + Oppgaveark_Filnavn(d)));
+        EXPECT_TRUE(Oppgaveark_Filnavn(d).endsWith(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".fodt")));
         EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(d)));
         // The pupil's own file, writable by the pupil.
         EXPECT_TRUE(QFileInfo(sti).permissions() & QFileDevice::WriteOwner);
@@ -273,7 +276,8 @@ TEST_F(Dokumenter, ElevensLagredeSvarOverleverAlleNyeApninger) {
     for (int gang = 2; gang <= 4; ++gang) {
         const QString sti = Skriv_Dokument(Dokument::Mellom);
         ASSERT_FALSE(sti.isEmpty());
-        EXPECT_EQ(QFileInfo(sti).fileName(), QStringLiteral("Oppgaver_mellomtrinnet-%1.fodt").arg(gang));
+        EXPECT_EQ(QFileInfo(sti).fileName(),
+                  QStringLiteral("%1-%2.fodt").arg(QFileInfo(Oppgaveark_Filnavn(Dokument::Mellom)).completeBaseName()).arg(gang));
         EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Mellom)));
         EXPECT_FALSE(stier.contains(sti));
         stier << sti;
@@ -289,12 +293,14 @@ TEST_F(Dokumenter, OppgavearketSkriverAldriGjennomEnLenkeEllerOverEnMappe) {
     const QString borte = QDir(mapper_.Sti()).filePath(QStringLiteral("finnes_ikke.txt"));
     // A link to a file, a dangling link (which a plain create would follow
     // and make its target) and a folder take the first three names.
-    ASSERT_TRUE(QFile::link(offer, QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet.fodt"))));
-    ASSERT_TRUE(QFile::link(borte, QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet-2.fodt"))));
-    ASSERT_TRUE(QDir().mkpath(QDir(oppgavemappe_).filePath(QStringLiteral("Oppgaver_ungdomstrinnet-3.fodt"))));
+    const QString grunn = QFileInfo(Oppgaveark_Filnavn(Dokument::Ungdom)).completeBaseName();
+    ASSERT_TRUE(QFile::link(offer, QDir(oppgavemappe_).filePath(grunn + QStringLiteral(".fodt"))));
+    ASSERT_TRUE(QFile::link(borte, QDir(oppgavemappe_).filePath(grunn + QStringLiteral("-2.fodt"))));
+    ASSERT_TRUE(QDir().mkpath(QDir(oppgavemappe_).filePath(grunn + QStringLiteral("-3.fodt"))));
+    EXPECT_TRUE(Oppgaveark_Fra_For(Dokument::Ungdom).isEmpty()) << "links and folders are nobody's sheet";
 
     const QString sti = Skriv_Dokument(Dokument::Ungdom);
-    EXPECT_EQ(QFileInfo(sti).fileName(), QStringLiteral("Oppgaver_ungdomstrinnet-4.fodt"));
+    EXPECT_EQ(QFileInfo(sti).fileName(), grunn + QStringLiteral("-4.fodt"));
     EXPECT_EQ(Les(sti), Les(Dokument_Ressurs(Dokument::Ungdom)));
     EXPECT_EQ(Les(offer), QByteArray("viktig"));
     EXPECT_FALSE(QFileInfo::exists(borte));
@@ -337,7 +343,15 @@ TEST_F(Dokumenter, NarSkrivebordetIkkeKanApneDokumentetKommerFinnerIkkeWordEnGan
 
         ASSERT_EQ(plattform.Meldinger().size(), 1u);
         const auto& boks = plattform.Meldinger()[0];
-        EXPECT_EQ(boks.tekst, QStringLiteral("Finner ikke Word"));
+        // What is missing, and where the copy lies, so the pupil can open
+        // it another way.
+        ASSERT_EQ(plattform.Apnede_Dokumenter().size(), 1);
+        const QString kopi = plattform.Apnede_Dokumenter()[0];
+        EXPECT_TRUE(QFileInfo::exists(kopi)) << kopi.toStdString();
+        EXPECT_EQ(boks.tekst, QStringLiteral("Finner ikke Word\n\nFor å åpne dokumentet trengs et program for "
+                                             "OpenDocument-tekst, for eksempel LibreOffice Writer.\n\n"
+                                             "Dokumentet er lagret her:\n") +
+                                  QDir::toNativeSeparators(kopi));
         EXPECT_EQ(boks.knapper, Meldingsknapper::OK);
         EXPECT_EQ(boks.ikon, Meldingsikon::Ingen);
         EXPECT_EQ(boks.tittel, QStringLiteral("Svevelab"));
@@ -345,8 +359,8 @@ TEST_F(Dokumenter, NarSkrivebordetIkkeKanApneDokumentetKommerFinnerIkkeWordEnGan
         EXPECT_FALSE(plattform.Er_Opptatt());
         Sett_Plattform(&testplattform());
     }
-    // The task sheets that reached no program are not left behind.
-    EXPECT_EQ(Innhold(oppgavemappe_), QStringList());
+    // The copies stay where the message says.
+    EXPECT_EQ(Innhold(oppgavemappe_).size(), 3);
     EXPECT_EQ(Innhold(mappe_).size(), 3);
 }
 

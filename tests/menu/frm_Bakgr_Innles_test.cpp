@@ -11,6 +11,8 @@
 #include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
+#include "results/frm_Klasseoversikt.h"
+#include "results/frm_Mine_Flyturer.h"
 #include "results/resultater.h"
 #include "platform/skrift.h"
 #include "score/poeng.h"
@@ -74,6 +76,18 @@ TEST_F(Hovedmeny, VinduetOgKnappene) {
     EXPECT_EQ(meny.Flate->childAt(hjorne), meny.pic_Tekst);
 }
 
+TEST_F(Hovedmeny, MineFlyturerOgKlasseoversiktenApnesFraVisMenyen) {
+    frm_Bakgr_Innles& meny = Meny();
+    EXPECT_EQ(kontekst.Lastet<frm_Mine_Flyturer>(), nullptr);
+    meny.mnu_Mine_Flyturer->trigger();
+    ASSERT_NE(kontekst.Lastet<frm_Mine_Flyturer>(), nullptr);
+    EXPECT_TRUE(kontekst.Lastet<frm_Mine_Flyturer>()->isVisible());
+    meny.mnu_Klasseoversikt->trigger();
+    ASSERT_NE(kontekst.Lastet<frm_Klasseoversikt>(), nullptr);
+    EXPECT_TRUE(kontekst.Lastet<frm_Klasseoversikt>()->isVisible());
+    EXPECT_TRUE(testplattform().Meldinger().empty());
+}
+
 TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
     frm_Bakgr_Innles& meny = Meny();
     struct Meny_Ventet {
@@ -83,7 +97,12 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
     };
     const Meny_Ventet ventet[] = {
         {meny.mnu_Fil, "&Fil", {{meny.mnu_Avslutt, "&Avslutt"}}},
-        {meny.mnu_Vis, "&Vis", {{meny.mnu_Loft_Diagram, "&Løft-diagram"}, {meny.mnu_Resultater, "&Resultater"}}},
+        {meny.mnu_Vis,
+         "&Vis",
+         {{meny.mnu_Loft_Diagram, "&Løft-diagram"},
+          {meny.mnu_Resultater, "&Resultater"},
+          {meny.mnu_Mine_Flyturer, "&Mine flyturer"},
+          {meny.mnu_Klasseoversikt, "&Klasseoversikt"}}},
         {meny.mnu_Vaer, "V&ær", {{meny.mnu_Temp, "&Temperatur"}, {meny.mnu_Trykk, "T&rykk"}, {meny.mnu_Vind, "&Vind"}}},
         {meny.mnu_Malform, "&Målform", {{meny.mnu_Bokmal, "&Bokmål"}, {meny.mnu_Nynorsk, "&Nynorsk"}}},
         {meny.mnu_Hjelp,

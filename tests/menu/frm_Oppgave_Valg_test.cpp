@@ -3,6 +3,8 @@
 // "Avbryt" and Esc opening nothing.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -105,7 +107,7 @@ TEST_F(Oppgavevalg, MellomtrinnetErValgtNarDialogenApnes) {
 TEST_F(Oppgavevalg, OkUtenAaRoreNoeApnerMellomtrinnetsDokument) {
     Apne([](frm_Oppgave_Valg& d) { QTest::mouseClick(d.cmd_OK, Qt::LeftButton); });
 
-    EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Mellom)});
+    EXPECT_EQ(Apnede_Filnavn(), QStringList{Oppgaveark_Filnavn(Dokument::Mellom)});
     EXPECT_EQ(kontekst_.Lastet<frm_Oppgave_Valg>(), nullptr);
     EXPECT_TRUE(testplattform().Meldinger().empty());
     EXPECT_EQ(testplattform().Opptatt_Kall(), (std::vector<bool>{true, false}));
@@ -113,7 +115,7 @@ TEST_F(Oppgavevalg, OkUtenAaRoreNoeApnerMellomtrinnetsDokument) {
 
 TEST_F(Oppgavevalg, EnterErOk) {
     Apne([](frm_Oppgave_Valg& d) { QTest::keyClick(&d, Qt::Key_Return); });
-    EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Mellom)});
+    EXPECT_EQ(Apnede_Filnavn(), QStringList{Oppgaveark_Filnavn(Dokument::Mellom)});
 }
 
 TEST_F(Oppgavevalg, EnterTrykkerKnappenSomHarFokus) {
@@ -129,7 +131,7 @@ TEST_F(Oppgavevalg, EnterTrykkerKnappenSomHarFokus) {
         d.cmd_OK->setFocus();
         QTest::keyClick(d.cmd_OK, Qt::Key_Return);
     });
-    EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Ungdom)});
+    EXPECT_EQ(Apnede_Filnavn(), QStringList{Oppgaveark_Filnavn(Dokument::Ungdom)});
 }
 
 TEST_F(Oppgavevalg, HvertValgApnerSittEgetDokumentOgBareDet) {
@@ -156,7 +158,7 @@ TEST_F(Oppgavevalg, HvertValgApnerSittEgetDokumentOgBareDet) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         ASSERT_EQ(plattform.Apnede_Dokumenter().size(), 1);
-        EXPECT_EQ(QFileInfo(plattform.Apnede_Dokumenter()[0]).fileName(), Dokument_Filnavn(t.dokument));
+        EXPECT_EQ(QFileInfo(plattform.Apnede_Dokumenter()[0]).fileName(), Oppgaveark_Filnavn(t.dokument));
         EXPECT_EQ(kontekst_.Lastet<frm_Oppgave_Valg>(), nullptr);
         Sett_Plattform(&testplattform());
     }
@@ -171,7 +173,7 @@ TEST_F(Oppgavevalg, EtValgSomFarFokusBlirDetValgte) {
         EXPECT_FALSE(d.opt_Mellom->isChecked());
         d.cmd_OK->click();
     });
-    EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Ungdom)});
+    EXPECT_EQ(Apnede_Filnavn(), QStringList{Oppgaveark_Filnavn(Dokument::Ungdom)});
 }
 
 TEST_F(Oppgavevalg, AvbrytOgEscApnerIngenting) {
@@ -200,7 +202,7 @@ TEST_F(Oppgavevalg, DialogenApnesPaNyttEtterAvbryt) {
         EXPECT_FALSE(d.opt_Videregaende->isChecked());
         d.cmd_OK->click();
     });
-    EXPECT_EQ(Apnede_Filnavn(), QStringList{Dokument_Filnavn(Dokument::Mellom)});
+    EXPECT_EQ(Apnede_Filnavn(), QStringList{Oppgaveark_Filnavn(Dokument::Mellom)});
 }
 
 TEST_F(Oppgavevalg, UtenTekstbehandlerLukkesDialogenOgFinnerIkkeWordKommerEnGang) {
@@ -208,12 +210,61 @@ TEST_F(Oppgavevalg, UtenTekstbehandlerLukkesDialogenOgFinnerIkkeWordKommerEnGang
     Apne([](frm_Oppgave_Valg& d) { d.cmd_OK->click(); });
 
     ASSERT_EQ(testplattform().Meldinger().size(), 1u);
-    EXPECT_EQ(testplattform().Meldinger()[0].tekst, QStringLiteral("Finner ikke Word"));
+    EXPECT_TRUE(testplattform().Meldinger()[0].tekst.startsWith(QStringLiteral("Finner ikke Word\n")));
+    ASSERT_EQ(testplattform().Apnede_Dokumenter().size(), 1);
+    EXPECT_TRUE(testplattform().Meldinger()[0].tekst.endsWith(
+        QDir::toNativeSeparators(testplattform().Apnede_Dokumenter()[0])));
     EXPECT_EQ(testplattform().Meldinger()[0].ikon, Meldingsikon::Ingen);
     EXPECT_EQ(testplattform().Meldinger()[0].tittel, QStringLiteral("Svevelab"));
     EXPECT_EQ(kontekst_.Lastet<frm_Oppgave_Valg>(), nullptr);
     EXPECT_EQ(testplattform().Opptatt_Kall(), (std::vector<bool>{true, false}));
     EXPECT_FALSE(testplattform().Er_Opptatt());
+}
+
+TEST_F(Oppgavevalg, ArketElevenAlleredeHarTilbysIgjenOgEtNyttArkErEtValg) {
+    // The first time there is no sheet: no offer, a new dated sheet.
+    Apne([](frm_Oppgave_Valg& d) {
+        EXPECT_TRUE(d.chk_Fortsette->isHidden());
+        d.cmd_OK->click();
+    });
+    ASSERT_EQ(testplattform().Apnede_Dokumenter().size(), 1);
+    const QString arket = testplattform().Apnede_Dokumenter()[0];
+    QFile svar(arket);
+    ASSERT_TRUE(svar.open(QIODevice::WriteOnly));
+    svar.write("Oppgave 1: ballongen stiger fordi ...");
+    svar.close();
+
+    // Again: the pupil's own sheet is offered, and only for its level.
+    Apne([](frm_Oppgave_Valg& d) {
+        EXPECT_FALSE(d.chk_Fortsette->isHidden());
+        EXPECT_TRUE(d.chk_Fortsette->isChecked());
+        EXPECT_EQ(d.chk_Fortsette->text(), QStringLiteral("Fortsette på arket ditt"));
+        EXPECT_EQ(d.chk_Fortsette->accessibleName(), d.chk_Fortsette->text());
+        QTest::mouseClick(d.opt_Ungdom, Qt::LeftButton);
+        EXPECT_TRUE(d.chk_Fortsette->isHidden());
+        QTest::mouseClick(d.opt_Mellom, Qt::LeftButton);
+        EXPECT_FALSE(d.chk_Fortsette->isHidden());
+        d.cmd_OK->click();
+    });
+    ASSERT_EQ(testplattform().Apnede_Dokumenter().size(), 2);
+    EXPECT_EQ(testplattform().Apnede_Dokumenter()[1], arket) << "the same sheet, no new one";
+
+    // A new sheet when the pupil unticks it (from the keyboard).
+    Apne([](frm_Oppgave_Valg& d) {
+        d.chk_Fortsette->setFocus();
+        QTest::keyClick(d.chk_Fortsette, Qt::Key_Space);
+        EXPECT_FALSE(d.chk_Fortsette->isChecked());
+        d.cmd_OK->click();
+    });
+    ASSERT_EQ(testplattform().Apnede_Dokumenter().size(), 3);
+    const QString nytt = testplattform().Apnede_Dokumenter()[2];
+    EXPECT_NE(nytt, arket);
+    EXPECT_EQ(QFileInfo(nytt).fileName(),
+              QFileInfo(Oppgaveark_Filnavn(Dokument::Mellom)).completeBaseName() + QStringLiteral("-2.fodt"));
+    QFile gammelt(arket);
+    ASSERT_TRUE(gammelt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gammelt.readAll(), QByteArray("Oppgave 1: ballongen stiger fordi ..."));
+    EXPECT_TRUE(testplattform().Meldinger().empty());
 }
 
 }  // namespace

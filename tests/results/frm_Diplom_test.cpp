@@ -222,7 +222,7 @@ TEST_F(Sertifikat, Skriv_ut_skriver_bildet_uten_knappene) {
     const QImage utskrift = testplattform().Utskrifter()[0].convertToFormat(med_knapper.format());
     ASSERT_EQ(utskrift.size(), med_knapper.size());
     // The buttons' places differ, the rest is the same picture.
-    const QRect knapper = d.Command1->geometry().united(d.Command2->geometry());
+    const QRect knapper = d.Command1->geometry().united(d.Command2->geometry()).united(d.cmd_Pdf->geometry());
     int ulike_utenfor = 0, ulike_innenfor = 0;
     for (int y = 0; y < utskrift.height(); ++y)
         for (int x = 0; x < utskrift.width(); ++x)
@@ -232,6 +232,7 @@ TEST_F(Sertifikat, Skriv_ut_skriver_bildet_uten_knappene) {
 
     EXPECT_TRUE(d.Command1->isVisible());
     EXPECT_TRUE(d.Command2->isVisible());
+    EXPECT_TRUE(d.cmd_Pdf->isVisible());
     EXPECT_TRUE(testplattform().Meldinger().empty());
 }
 
