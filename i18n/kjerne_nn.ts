@@ -100,6 +100,18 @@ Dette var ille...</translation>
         <source>feil ved skriving til disken</source>
         <translation>feil ved skriving til disken</translation>
     </message>
+    <message>
+        <source>resultatfilen er i bruk av et annet program</source>
+        <translation>resultatfila er i bruk av eit anna program</translation>
+    </message>
+    <message>
+        <source>resultatfilen er altfor stor til å være en resultatliste</source>
+        <translation>resultatfila er altfor stor til å vere ei resultatliste</translation>
+    </message>
+    <message>
+        <source>låsefilen ved siden av resultatfilen er ikke en vanlig fil</source>
+        <translation>låsefila ved sida av resultatfila er ikkje ei vanleg fil</translation>
+    </message>
 </context>
 <context>
     <name>Planregler</name>
@@ -179,6 +191,10 @@ Dette var ille...</translation>
         <source>Total vekt av ballong og last blir da %1kg</source>
         <translation>Total vekt av ballong og last blir då %1kg</translation>
     </message>
+    <message>
+        <source>Lasten er for tung for denne værsituasjonen. Oppgi en ny last, eller velg været på nytt.</source>
+        <translation>Lasta er for tung for denne vêrsituasjonen. Oppgje ei ny last, eller vel vêret på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>Resultatliste</name>
@@ -197,12 +213,6 @@ Dette var ille...</translation>
 </context>
 <context>
     <name>svevelab-bane</name>
-    <message>
-        <source>Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]
-</source>
-        <translation>Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN]
-</translation>
-    </message>
     <message>
         <source>ukjent valg %1</source>
         <translation>ukjend val %1</translation>
@@ -230,6 +240,36 @@ Dette var ille...</translation>
     <message>
         <source>%1 er TEMP:MIN</source>
         <translation>%1 er TEMP:MIN</translation>
+    </message>
+    <message>
+        <source>Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN] [--pilot NAVN] [--rapport FIL.pdf]
+      svevelab-bane --planer &lt; planer.txt
+Med --planer leses én plan per linje fra standard inn: BAKKETEMP VIND LAST FASE1 [FASE2],
+for eksempel &quot;5 2 80 50:3 35:5&quot;; tomme linjer og linjer som begynner med # hoppes over.
+Alle banene skrives som én CSV med planen i første kolonne.
+</source>
+        <translation>Bruk: svevelab-bane --bakketemp 5|-10 --vind 1|2|3 --last KG --fase1 TEMP:MIN [--fase2 TEMP:MIN] [--pilot NAMN] [--rapport FIL.pdf]
+      svevelab-bane --planer &lt; planar.txt
+Med --planer blir éin plan per linje lesen frå standard inn: BAKKETEMP VIND LAST FASE1 [FASE2],
+til dømes &quot;5 2 80 50:3 35:5&quot;; tomme linjer og linjer som byrjar med # blir hoppa over.
+Alle banene blir skrivne som éin CSV med planen i første kolonne.
+</translation>
+    </message>
+    <message>
+        <source>linje %1: BAKKETEMP VIND LAST FASE1 [FASE2] ventet</source>
+        <translation>linje %1: BAKKETEMP VIND LAST FASE1 [FASE2] venta</translation>
+    </message>
+    <message>
+        <source>linje %1</source>
+        <translation>linje %1</translation>
+    </message>
+    <message>
+        <source>--planer står alene</source>
+        <translation>--planer står åleine</translation>
+    </message>
+    <message>
+        <source>kunne ikke skrive %1</source>
+        <translation>kunne ikkje skrive %1</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,18 @@
         <source>Finner ikke Word</source>
         <translation>Finn ikkje Word</translation>
     </message>
+    <message>
+        <source>For å åpne dokumentet trengs et program for OpenDocument-tekst, for eksempel LibreOffice Writer.</source>
+        <translation>For å opne dokumentet trengst eit program for OpenDocument-tekst, til dømes LibreOffice Writer.</translation>
+    </message>
+    <message>
+        <source>Dokumentet kunne ikke lagres på disken.</source>
+        <translation>Dokumentet kunne ikkje lagrast på disken.</translation>
+    </message>
+    <message>
+        <source>Dokumentet er lagret her:</source>
+        <translation>Dokumentet er lagra her:</translation>
+    </message>
 </context>
 <context>
     <name>Hjelpebilde</name>
@@ -459,6 +471,14 @@ Sveitsaren Bertrand Piccard og engelskmannen Brian Jones klarte dette i mars 199
   I menyen til høgre kan du lære det du treng for å flyge ...
 </translation>
     </message>
+    <message>
+        <source>&amp;Mine flyturer</source>
+        <translation>&amp;Flyturane mine</translation>
+    </message>
+    <message>
+        <source>&amp;Klasseoversikt</source>
+        <translation>&amp;Klasseoversikt</translation>
+    </message>
 </context>
 <context>
     <name>svevelab::frm_Om_Prog</name>
@@ -524,6 +544,10 @@ Sveitsaren Bertrand Piccard og engelskmannen Brian Jones klarte dette i mars 199
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fortsette på arket ditt</source>
+        <translation>Halde fram på arket ditt</translation>
     </message>
 </context>
 <context>

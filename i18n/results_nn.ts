@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO" sourcelanguage="nb_NO">
 <context>
+    <name>Innlevering</name>
+    <message>
+        <source>disken er full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>programmet har ikke lov til å skrive i mappen</source>
+        <translation>programmet har ikkje lov til å skrive i mappa</translation>
+    </message>
+    <message>
+        <source>disken er skrivebeskyttet</source>
+        <translation>disken er skriveverna</translation>
+    </message>
+    <message>
+        <source>mappen finnes ikke</source>
+        <translation>mappa finst ikkje</translation>
+    </message>
+    <message>
+        <source>feil ved skriving til disken</source>
+        <translation>feil ved skriving til disken</translation>
+    </message>
+    <message>
+        <source>Flyturen ble ikke lagret i «Mine flyturer»: %1.</source>
+        <translation>Flyturen vart ikkje lagra i «Flyturane mine»: %1.</translation>
+    </message>
+    <message>
+        <source>Fila ble ikke lagret: mappen %1 kan ikke lages.</source>
+        <translation>Fila vart ikkje lagra: mappa %1 kan ikkje lagast.</translation>
+    </message>
+    <message>
+        <source>Fila ble ikke lagret i %1: %2. Ingenting annet er endret.</source>
+        <translation>Fila vart ikkje lagra i %1: %2. Ingenting anna er endra.</translation>
+    </message>
+    <message>
+        <source>Lagret som %1</source>
+        <translation>Lagra som %1</translation>
+    </message>
+    <message>
+        <source>Fjell</source>
+        <translation>Fjell</translation>
+    </message>
+    <message>
+        <source>Oksygen</source>
+        <translation>Oksygen</translation>
+    </message>
+    <message>
+        <source>Hav</source>
+        <translation>Hav</translation>
+    </message>
+    <message>
+        <source>Mål!</source>
+        <translation>Mål!</translation>
+    </message>
+    <message>
+        <source>Skip!</source>
+        <translation>Skip!</translation>
+    </message>
+    <message>
+        <source>Fjære</source>
+        <translation>Fjøre</translation>
+    </message>
+    <message>
+        <source>Flyr</source>
+        <translation>Flyg</translation>
+    </message>
+    <message>
+        <source>Variabel</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Jevn</source>
+        <translation>Jamn</translation>
+    </message>
+    <message>
+        <source>Økende</source>
+        <translation>Aukande</translation>
+    </message>
+    <message>
+        <source>Flyrapport</source>
+        <translation>Flygerapport</translation>
+    </message>
+    <message>
+        <source>Pilot:</source>
+        <translation>Pilot:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Vær:</source>
+        <translation>Vêr:</translation>
+    </message>
+    <message>
+        <source>vindprofil %1, bakketemperatur %2 °C</source>
+        <translation>vindprofil %1, bakketemperatur %2 °C</translation>
+    </message>
+    <message>
+        <source>Last:</source>
+        <translation>Last:</translation>
+    </message>
+    <message>
+        <source>%1 kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>Plan:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Fase %1: %2 °C i %3 min</source>
+        <translation>Fase %1: %2 °C i %3 min</translation>
+    </message>
+    <message>
+        <source>Utfall:</source>
+        <translation>Utfall:</translation>
+    </message>
+    <message>
+        <source>Poeng:</source>
+        <translation>Poeng:</translation>
+    </message>
+    <message>
+        <source>%1 gram propan per kg last (lavere er bedre)</source>
+        <translation>%1 gram propan per kg last (lågare er betre)</translation>
+    </message>
+    <message>
+        <source>Flytid:</source>
+        <translation>Flytid:</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Løftdiagrammet:</source>
+        <translation>Løftdiagrammet:</translation>
+    </message>
+    <message>
+        <source>ballong og last (%1 kg) løftes når lufta i ballongen er %2 °C</source>
+        <translation>ballong og last (%1 kg) vert løfta når lufta i ballongen er %2 °C</translation>
+    </message>
+    <message>
+        <source>Høyde og avstand</source>
+        <translation>Høgd og avstand</translation>
+    </message>
+    <message>
+        <source>Avstand (m)</source>
+        <translation>Avstand (m)</translation>
+    </message>
+    <message>
+        <source>Høyde (m)</source>
+        <translation>Høgd (m)</translation>
+    </message>
+    <message>
+        <source>Terrenget</source>
+        <translation>Terrenget</translation>
+    </message>
+    <message>
+        <source>Banen</source>
+        <translation>Banen</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Tid (s)</source>
+        <translation>Tid (s)</translation>
+    </message>
+    <message>
+        <source>Fart (m/s)</source>
+        <translation>Fart (m/s)</translation>
+    </message>
+    <message>
+        <source>Temp. (°C)</source>
+        <translation>Temp. (°C)</translation>
+    </message>
+    <message>
+        <source>Hvert %1. punkt er vist, og det siste.</source>
+        <translation>Kvart %1. punkt er vist, og det siste.</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Side %1 av %2</translation>
+    </message>
+    <message>
+        <source>Ballongsertifikat</source>
+        <translation>Ballongsertifikat</translation>
+    </message>
+    <message>
+        <source>Denne piloten har landet på målet.</source>
+        <translation>Denne piloten har landa på målet.</translation>
+    </message>
+    <message>
+        <source>Propanforbruk:</source>
+        <translation>Propanforbruk:</translation>
+    </message>
+    <message>
+        <source>%1 gram/kg</source>
+        <translation>%1 gram/kg</translation>
+    </message>
+</context>
+<context>
     <name>Poenglagring</name>
     <message>
         <source>Resultatet ditt kunne ikke lagres nå, fordi den felles resultatlista er i bruk av et annet program. Poengsummen din står på diplomet.</source>
@@ -76,6 +279,200 @@ Resultatlista er berre di (ho ligg i di eiga mappe).</translation>
     <message>
         <source>Feil med skriver eller skrivertilknytning.</source>
         <translation>Feil med skrivaren eller tilkoplinga til skrivaren.</translation>
+    </message>
+    <message>
+        <source>Lagre som PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive ut: programdelen for utskrift mangler eller er skadet. Programmet må installeres på nytt.</source>
+        <translation>Kan ikkje skrive ut: programdelen for utskrift manglar eller er skadd. Programmet må installerast på nytt.</translation>
+    </message>
+    <message>
+        <source>sertifikat</source>
+        <translation>sertifikat</translation>
+    </message>
+</context>
+<context>
+    <name>svevelab::frm_Klasseoversikt</name>
+    <message>
+        <source>Klasseoversikt</source>
+        <translation>Klasseoversikt</translation>
+    </message>
+    <message>
+        <source>&amp;De beste resultatene i alle de seks værsituasjonene. Poengene er gram propan per kg last: lavere poeng er bedre.</source>
+        <translation>&amp;Dei beste resultata i alle dei seks vêrsituasjonane. Poenga er gram propan per kg last: lågare poeng er betre.</translation>
+    </message>
+    <message>
+        <source>Vindprofil</source>
+        <translation>Vindprofil</translation>
+    </message>
+    <message>
+        <source>Bakketemperatur</source>
+        <translation>Bakketemperatur</translation>
+    </message>
+    <message>
+        <source>Plass</source>
+        <translation>Plass</translation>
+    </message>
+    <message>
+        <source>Poeng</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>De beste resultatene</source>
+        <translation>Dei beste resultata</translation>
+    </message>
+    <message>
+        <source>Lagre som &amp;CSV</source>
+        <translation>Lagre som &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Lagre som CSV</source>
+        <translation>Lagre som CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Lukk</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Bakketemperatur (°C)</source>
+        <translation>Bakketemperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Poeng (gram/kg, lavere er bedre)</source>
+        <translation>Poeng (gram/kg, lågare er betre)</translation>
+    </message>
+</context>
+<context>
+    <name>svevelab::frm_Mine_Flyturer</name>
+    <message>
+        <source>Mine flyturer</source>
+        <translation>Flyturane mine</translation>
+    </message>
+    <message>
+        <source>&amp;Flyturene dine, den nyeste først. Poeng er gram propan per kg last: lavere er bedre.</source>
+        <translation>&amp;Flyturane dine, den nyaste først. Poeng er gram propan per kg last: lågare er betre.</translation>
+    </message>
+    <message>
+        <source>Tidspunkt</source>
+        <translation>Tidspunkt</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Vær</source>
+        <translation>Vêr</translation>
+    </message>
+    <message>
+        <source>Last (kg)</source>
+        <translation>Last (kg)</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Utfall</source>
+        <translation>Utfall</translation>
+    </message>
+    <message>
+        <source>Poeng</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Flyturene dine</source>
+        <translation>Flyturane dine</translation>
+    </message>
+    <message>
+        <source>Lagre som &amp;PDF</source>
+        <translation>Lagre som &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Lagre som PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>Lagre som &amp;CSV</source>
+        <translation>Lagre som &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Lagre som CSV</source>
+        <translation>Lagre som CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Lukk</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>%1, %2 °C</source>
+        <translation>%1, %2 °C</translation>
+    </message>
+    <message>
+        <source>Fase %1: %2 °C i %3 min</source>
+        <translation>Fase %1: %2 °C i %3 min</translation>
+    </message>
+    <message>
+        <source>Vindprofil</source>
+        <translation>Vindprofil</translation>
+    </message>
+    <message>
+        <source>Bakketemperatur (°C)</source>
+        <translation>Bakketemperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Fase 1 temperatur (°C)</source>
+        <translation>Fase 1 temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Fase 1 tid (min)</source>
+        <translation>Fase 1 tid (min)</translation>
+    </message>
+    <message>
+        <source>Fase 2 temperatur (°C)</source>
+        <translation>Fase 2 temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Fase 2 tid (min)</source>
+        <translation>Fase 2 tid (min)</translation>
+    </message>
+    <message>
+        <source>Poeng (gram/kg)</source>
+        <translation>Poeng (gram/kg)</translation>
+    </message>
+    <message>
+        <source>Flytid (s)</source>
+        <translation>Flytid (s)</translation>
+    </message>
+    <message>
+        <source>Avstand (m)</source>
+        <translation>Avstand (m)</translation>
+    </message>
+    <message>
+        <source>flyrapport</source>
+        <translation>flygerapport</translation>
     </message>
 </context>
 <context>

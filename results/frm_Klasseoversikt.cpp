@@ -72,14 +72,9 @@ void frm_Klasseoversikt::changeEvent(QEvent* hendelse) {
 }
 
 void frm_Klasseoversikt::Oppdater() {
-    if (Felles_Poengtavle()) {
-        // Read while no store is under way, as the results list does.
-        const std::string fil = Felles_Poengfil_Sti();
-        const Tavle_Leselaas laas(fil.substr(0, fil.rfind('/')), 0.5);
-        rader_ = Les_Klasseoversikt(fil);
-    } else {
-        rader_ = Les_Klasseoversikt(Poengfil_Sti());
-    }
+    // No lock: a store swaps in a whole new board, so this reads one whole
+    // board, old or new.
+    rader_ = Les_Klasseoversikt(Felles_Poengtavle() ? Felles_Poengfil_Sti() : Poengfil_Sti());
     const std::string desimaltegn = plattform().Desimaltegn().toStdString();
     tbl_Resultater->setRowCount(static_cast<int>(rader_.size()));
     for (int rad = 0; rad < static_cast<int>(rader_.size()); ++rad) {

@@ -135,7 +135,7 @@ std::vector<Flyturpost> Poster_I(std::string_view bytes) {
 
 std::vector<Flyturpost> Les_Flyturer(const std::string& filsti) noexcept {
     try {
-        const Filinnhold fil = Les_Fil(filsti);
+        const Filinnhold fil = Les_Fil(filsti, Flyturlogg_Maks_Bytes);
         if (fil.Status != Lesestatus::Lest) return {};
         return Poster_I(fil.Bytes);
     } catch (...) {
@@ -143,17 +143,20 @@ std::vector<Flyturpost> Les_Flyturer(const std::string& filsti) noexcept {
     }
 }
 
-Lagringsresultat Lagre_Flytur(const std::string& filsti, const Flyturpost& post) noexcept {
+Lagringsresultat Lagre_Flytur(const std::string& filsti, const Flyturpost& post, double maks_ventetid,
+                              const std::function<void()>& mens_vi_venter) noexcept {
     try {
-        Fillaas laas(filsti + ".lock");
+        Fillaas laas(filsti + ".lock", maks_ventetid, mens_vi_venter);
         if (!laas.Holdt()) {
-            if (laas.Spesialfil()) return {Lagring::Ikke_Vanlig_Fil, 0};
+            if (laas.Spesialfil()) return {Lagring::Laasfil_Ikke_Vanlig, 0};
+            if (laas.Utlopt()) return {Lagring::Opptatt, 0};
             return Lagringsfeil_For(laas.Feilkode());
         }
         Fjern_Etterlatte_Nyfiler(filsti);
-        const Filinnhold fil = Les_Fil(filsti);
+        const Filinnhold fil = Les_Fil(filsti, Flyturlogg_Maks_Bytes);
         if (fil.Status == Lesestatus::Feil) {
             if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
+            if (fil.For_Stor) return {Lagring::For_Stor, fil.Feilkode};
             if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
             return Lagringsfeil_For(fil.Feilkode);
         }

@@ -4,6 +4,7 @@
 // weather situation are a separate thing and stay as they are.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ inline constexpr const char* Flyturlogg_Fil = "flyturer.txt";
 // The file keeps the newest this many flights; older ones are dropped as
 // new ones come (years of lessons for one pupil).
 inline constexpr std::size_t Flyturlogg_Maks = 5000;
+// Far above what Flyturlogg_Maks flights fill; a larger file is not read.
+inline constexpr std::size_t Flyturlogg_Maks_Bytes = 4 * 1024 * 1024;
 
 struct Flyturpost {
     std::string Tidspunkt;  // "2026-12-13 10:55", the machine's local time
@@ -54,8 +57,11 @@ std::vector<Flyturpost> Les_Flyturer(const std::string& filsti) noexcept;
 // Adds the flight at the end, under the lock beside the file, dropping the
 // oldest beyond Flyturlogg_Maks; the file is replaced whole (crash-safe)
 // and damaged lines are dropped on the way. A file that cannot be read is
-// never overwritten.
-Lagringsresultat Lagre_Flytur(const std::string& filsti, const Flyturpost& post) noexcept;
+// never overwritten. Waits for the lock as the score file's store does: at
+// most `maks_ventetid` seconds of real time, `mens_vi_venter` between tries.
+Lagringsresultat Lagre_Flytur(const std::string& filsti, const Flyturpost& post,
+                              double maks_ventetid = Lagring_Maks_Ventetid,
+                              const std::function<void()>& mens_vi_venter = {}) noexcept;
 
 // A number as a pupil reads it: at most `desimaler` decimals, trailing
 // zeros left out, the given separator ("50", "2,5"). Locale-independent.

@@ -55,7 +55,9 @@ std::vector<Tavlerad> Klasseoversikt(std::string_view innhold) {
 
 std::vector<Tavlerad> Les_Klasseoversikt(const std::string& filsti) noexcept {
     try {
-        const Filinnhold fil = Les_Fil(filsti);
+        // One read of a board far smaller than the limit; a store replaces
+        // the board whole, so this is one version of it.
+        const Filinnhold fil = Les_Fil(filsti, Poengfil_Maks_Bytes);
         if (fil.Status != Lesestatus::Lest) return {};
         return Klasseoversikt(fil.Bytes);
     } catch (...) {
