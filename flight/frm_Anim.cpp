@@ -19,6 +19,7 @@
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "ui/tilgjengelig_navn.h"
 
 namespace svevelab {
 
@@ -127,7 +128,7 @@ void frm_Anim::Lag_Meny() {
     mnu_Endre_Vaer = endre->addAction(U("&Værsituasjon..."));
     mnu_Pilot = endre->addAction(U("&Pilot..."));
 
-    QMenu* verktoy = linje->addMenu(U("V&erktøy"));
+    QMenu* verktoy = linje->addMenu(U("Ver&ktøy"));
     mnu_Verktoy = verktoy->menuAction();
     mnu_Vindpiler = verktoy->addAction(U("&Vindpiler"));
     mnu_Vindpiler->setCheckable(true);
@@ -388,6 +389,12 @@ void frm_Anim::Lag_Ramme() {
     txt_Tg3->hide();
     // Written on every tick in phase 3: it repaints alone, not the frame.
     new Fast_Bakgrunn(*txt_Tg3);
+    // Each field is named by its row and its column.
+    Navn_Fra_Etiketter(*txt_Tg1, {lbl_Fase1, Label4});
+    Navn_Fra_Etiketter(*txt_Tid1, {lbl_Fase1, Label5});
+    Navn_Fra_Etiketter(*txt_Tg2, {lbl_Fase2, Label4});
+    Navn_Fra_Etiketter(*txt_Tid2, {lbl_Fase2, Label5});
+    Navn_Fra_Etiketter(*txt_Tg3, {lbl_Fase3, Label4});
     // The phase-1 button lies over the phase-2 one.
     cmd_OK1->raise();
 }

@@ -21,7 +21,7 @@ void frm_Anim::Koble() {
         connect(valg, &QAction::triggered, this, std::move(handling));
     };
 
-    // "&Fil" and "V&erktøy".
+    // "&Fil" and "Ver&ktøy".
     koble(mnu_Avslutt, [this] { cmd_Avslutt_Click(); });
     koble(mnu_Vindpiler, [this] { mnu_Vindpiler_Click(); });
 

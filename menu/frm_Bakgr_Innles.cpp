@@ -12,6 +12,7 @@
 #include "menu/frm_Video.h"
 #include "menu/hjelpekobling.h"
 #include "ui/ressursbilde.h"
+#include "ui/tilgjengelig_navn.h"
 #include "results/resultater.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
@@ -153,6 +154,16 @@ void frm_Bakgr_Innles::Lag_Flate() {
     for (QPushButton* knapp : {cmd_Avslutt, cmd_Starte, cmd_Video}) knapp->setFont(knappeskrift);
     // The video button's picture has a white ground; so has the button.
     cmd_Video->setStyleSheet(QStringLiteral("background-color: white;"));
+    // A screen reader speaks the label drawn in each picture; the tooltip
+    // is the description.
+    Sett_Tilgjengelig_Navn(*cmd_Instruksjon, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Lære ballongflyging"));
+    Sett_Tilgjengelig_Navn(*cmd_Laere_Prog, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Lære programmet"));
+    Sett_Tilgjengelig_Navn(*cmd_Video, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Video"));
+    Sett_Tilgjengelig_Navn(*cmd_Starte, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Starte på flytur"));
+    Sett_Tilgjengelig_Navn(*cmd_Oppgaver, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Oppgaver"));
+    Sett_Tilgjengelig_Navn(*cmd_Bygge, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Bygge ballong"));
+    Sett_Tilgjengelig_Navn(*cmd_Laerer, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Lærerveiledning"));
+    Sett_Tilgjengelig_Navn(*cmd_Avslutt, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Avslutt"));
 
     // The window's outer size includes the menu bar made above.
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel, true);

@@ -110,6 +110,7 @@ QString Qt_Plattform::Inndata(const QString& ledetekst, const QString& tittel,
     tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* felt = new QLineEdit(standard);
     felt->selectAll();
+    tekst->setBuddy(felt);
     auto* ok = new QPushButton(QStringLiteral("OK"));
     auto* avbryt = new QPushButton(QStringLiteral("Avbryt"));
     ok->setDefault(true);

@@ -1,11 +1,15 @@
 #include "ui/programkontekst.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
+#include "ui/fokusring.h"
 
 namespace svevelab {
 
 Programkontekst::Programkontekst(Flytur_Data& flytur_data) : data(flytur_data) {
     if (auto* program = QCoreApplication::instance()) program->installEventFilter(&enter_);
+    // The focus is always plain to see.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) Fokusring::Installer();
 }
 
 Programkontekst::~Programkontekst() {
