@@ -243,7 +243,7 @@ void frm_Anim::Lag_Kart() {
         return etikett;
     };
     lbl_Kart_Lyfjord = karttekst("Lyfjord", 900, 15, 900, QColor(10, 40, 90), Qt::AlignLeft);
-    lbl_Kart_Eidkjosen = karttekst("Eidkjosen", 60, 1515, 1000, QColor(255, 255, 255), Qt::AlignLeft);
+    lbl_Kart_Eidkjosen = karttekst("Eidkjosen", 60, 1515, 1000, QColor(10, 40, 90), Qt::AlignLeft);
     lbl_Kart_Havnby = karttekst("HAVNBY", 1230, 1290, 750, QColor(60, 20, 10), Qt::AlignLeft);
     lbl_Kart_8km = karttekst("8 km", 1650, 690, 500, QColor(40, 30, 0), Qt::AlignRight);
 }

@@ -28,7 +28,8 @@ constexpr double Knappehoyde = 755;
 
 const QColor Lys_Gra(192, 192, 192);
 const QColor Cyan(0, 255, 255);
-const QColor Rod(255, 0, 0);
+// The place names: a red dark enough to read on cyan (5.2:1).
+const QColor Rod(192, 0, 0);
 
 }  // namespace
 

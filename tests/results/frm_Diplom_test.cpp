@@ -186,7 +186,7 @@ TEST_F(Sertifikat, Faste_tekster_og_plass_nede_til_hoyre_pa_flyvinduet) {
     for (const auto& f : faste) EXPECT_EQ(f.etikett->text(), QString::fromUtf8(f.tekst));
     EXPECT_EQ(d.Command1->text(), QStringLiteral("Lukk"));
     EXPECT_EQ(d.Command2->text(), QStringLiteral("Skriv ut"));
-    EXPECT_EQ(d.lbl_Propan_Verdi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(d.lbl_Propan_Verdi->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     EXPECT_EQ(d.Kantlinje->geometry(), twips::Rekt(3, 2, 4815 - 2, 6750 - 2));
     EXPECT_EQ(d.Command1->geometry(), twips::Rekt(2490, 5925, 1080, 345));
     EXPECT_EQ(d.Command2->geometry(), twips::Rekt(2490, 6315, 1080, 345));
