@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/fokusring.h"
+#include "ui/tekstflate_tilgang.h"
 
 namespace svevelab {
 
@@ -10,6 +11,8 @@ Programkontekst::Programkontekst(Flytur_Data& flytur_data) : data(flytur_data) {
     if (auto* program = QCoreApplication::instance()) program->installEventFilter(&enter_);
     // The focus is always plain to see.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) Fokusring::Installer();
+    // Printed text reaches a screen reader.
+    Installer_Tekstflate_Tilgang();
 }
 
 Programkontekst::~Programkontekst() {
