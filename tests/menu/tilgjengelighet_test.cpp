@@ -45,7 +45,12 @@ Vindusvalg Valg(const char* navn) {
 const Vindusvalg Alle_Vinduer[] = {
     Valg<frm_Bakgr_Innles>("frm_Bakgr_Innles"), Valg<frm_Sjekkliste>("frm_Sjekkliste"),
     Valg<frm_Vaer_Valg>("frm_Vaer_Valg"),       Valg<frm_LesMasse>("frm_LesMasse"),
-    Valg<frm_Diagram>("frm_Diagram"),           Valg<frm_Anim>("frm_Anim"),
+    {"frm_Diagram",
+     [](Programkontekst& k) -> QWidget& {
+         // Opened as the pupil opens it, so it carries the title of its diagram.
+         k.Hent<frm_Bakgr_Innles>().mnu_Vind->trigger();
+         return k.Hent<frm_Diagram>();
+     }},           Valg<frm_Anim>("frm_Anim"),
     Valg<frm_grid>("frm_grid"),                 Valg<frm_Diplom>("frm_Diplom"),
     Valg<frm_Om_Prog>("frm_Om_Prog"),           Valg<frm_Oppgave_Valg>("frm_Oppgave_Valg"),
     Valg<frm_Vis_Hjelp>("frm_Vis_Hjelp"),       Valg<frm_Vis_Instr>("frm_Vis_Instr"),
@@ -59,7 +64,8 @@ TEST_F(Tilgjengelighet, HverKontrollHarNavnetTilEtikettenSin) {
         QWidget& vindu = valg.hent(kontekst);
         vindu.show();
         Behandle_Hendelser();
-        EXPECT_EQ(Navnefeil(vindu), QStringList());
+        const QStringList feil = Navnefeil(vindu);
+        EXPECT_TRUE(feil.isEmpty()) << feil.join(QLatin1Char('\n')).toStdString();
         vindu.hide();
     }
 }
