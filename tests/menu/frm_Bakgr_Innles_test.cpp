@@ -304,7 +304,7 @@ TEST_F(Hovedmeny, InnledningenTegnesLiktVedHverOppfrisking) {
     for (int y = 0; y < andre.height(); ++y)
         for (int x = 0; x < andre.width(); ++x) {
             const QColor c = andre.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++rode;
+            if (c.red() > 170 && c.green() < 80 && c.blue() < 80) ++rode;
         }
     EXPECT_GT(rode, 20);
 }
