@@ -11,6 +11,7 @@
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
+#include "ui/fokusring.h"
 #include "tests/flight/flyvindu.h"
 #include "tests/support/test_plattform.h"
 
@@ -221,8 +222,11 @@ TEST_F(Sertifikat, Skriv_ut_skriver_bildet_uten_knappene) {
     ASSERT_EQ(testplattform().Utskrifter().size(), 1u);
     const QImage utskrift = testplattform().Utskrifter()[0].convertToFormat(med_knapper.format());
     ASSERT_EQ(utskrift.size(), med_knapper.size());
-    // The buttons' places differ, the rest is the same picture.
-    const QRect knapper = d.Command1->geometry().united(d.Command2->geometry());
+    // The buttons' places differ (with the focus ring round the focused one
+    // on screen), the rest is the same picture.
+    const QRect knapper = d.Command1->geometry()
+                              .united(d.Command2->geometry())
+                              .adjusted(-Fokusring::Bredde, -Fokusring::Bredde, Fokusring::Bredde, Fokusring::Bredde);
     int ulike_utenfor = 0, ulike_innenfor = 0;
     for (int y = 0; y < utskrift.height(); ++y)
         for (int x = 0; x < utskrift.width(); ++x)
