@@ -92,6 +92,8 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
     const double ramme_h = (2 * twips::Kantbredde_Px + twips::Tittelhoyde_Px + twips::Menyhoyde_Px) * twips::Per_Piksel;
     twips::Sett_Ytre_Storrelse(*this, Klientbredde + ramme_b, Klienthoyde + ramme_h, twips::Ramme::Med_Tittel, true);
     setFixedSize(size());
+    Opplesning = new Flygingsopplesning(*this, *pic_Termometer_Skive, *pic_Tank, *Pic_Ec, *pic_Fish);
+    Opplesning->Meld_Tilstand(tilstand_, Fase);
 
     Last_Inn();
     Koble();
