@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "diagrams/diagrambilder.h"
+#include "ui/esc_trykker.h"
 #include "ui/vindusramme.h"
 #include "ui/vis_vindu.h"
 #include "platform/skjermforhold.h"
@@ -40,6 +41,7 @@ frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
     cmd_lukk = new QPushButton(this);
     twips::Plasser(*cmd_lukk, 5040, 4950, 1050, 345);
     connect(cmd_lukk, &QPushButton::clicked, this, &frm_Diagram::cmd_lukk_Click);
+    Esc_Trykker(*this, *cmd_lukk);
     Sett_Tekster();
 }
 

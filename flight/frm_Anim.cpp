@@ -19,6 +19,7 @@
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "ui/tilgjengelig_navn.h"
 
 namespace svevelab {
 
@@ -90,6 +91,8 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
     const double ramme_h = (2 * twips::Kantbredde_Px + twips::Tittelhoyde_Px + twips::Menyhoyde_Px) * twips::Per_Piksel;
     twips::Sett_Ytre_Storrelse(*this, Klientbredde + ramme_b, Klienthoyde + ramme_h, twips::Ramme::Med_Tittel, true);
     setFixedSize(size());
+    Opplesning = new Flygingsopplesning(*this, *pic_Termometer_Skive, *pic_Tank, *Pic_Ec, *pic_Fish);
+    Opplesning->Meld_Tilstand(tilstand_, Fase);
 
     Last_Inn();
     Koble();
@@ -241,7 +244,7 @@ void frm_Anim::Lag_Kart() {
         return etikett;
     };
     lbl_Kart_Lyfjord = karttekst("Lyfjord", 900, 15, 900, QColor(10, 40, 90), Qt::AlignLeft);
-    lbl_Kart_Eidkjosen = karttekst("Eidkjosen", 60, 1515, 1000, QColor(255, 255, 255), Qt::AlignLeft);
+    lbl_Kart_Eidkjosen = karttekst("Eidkjosen", 60, 1515, 1000, QColor(10, 40, 90), Qt::AlignLeft);
     lbl_Kart_Havnby = karttekst("HAVNBY", 1230, 1290, 750, QColor(60, 20, 10), Qt::AlignLeft);
     lbl_Kart_8km = karttekst("8 km", 1650, 690, 500, QColor(40, 30, 0), Qt::AlignRight);
 }
@@ -380,6 +383,12 @@ void frm_Anim::Lag_Ramme() {
     txt_Tg3->hide();
     // Written on every tick in phase 3: it repaints alone, not the frame.
     new Fast_Bakgrunn(*txt_Tg3);
+    // Each field is named by its row and its column.
+    Navn_Fra_Etiketter(*txt_Tg1, {lbl_Fase1, Label4});
+    Navn_Fra_Etiketter(*txt_Tid1, {lbl_Fase1, Label5});
+    Navn_Fra_Etiketter(*txt_Tg2, {lbl_Fase2, Label4});
+    Navn_Fra_Etiketter(*txt_Tid2, {lbl_Fase2, Label5});
+    Navn_Fra_Etiketter(*txt_Tg3, {lbl_Fase3, Label4});
     // The phase-1 button lies over the phase-2 one.
     cmd_OK1->raise();
 }

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 
+#include "flight/flygingsopplesning.h"
 #include "flight/kontroller.h"
 #include "flight/menytilstand.h"
 #include "flight/scenebilder.h"
@@ -120,6 +121,9 @@ public:
     QPushButton* cmd_Start_Bilde = nullptr;  // "&Til Startmeny"
     QPushButton* cmd_Grid = nullptr;         // "&Logg"
     QPushButton* cmd_Avslutt = nullptr;      // "&Avslutt"
+
+    // The instruments' values and the status line for a screen reader.
+    Flygingsopplesning* Opplesning = nullptr;
 
     // 200 ms, disabled until a phase plays.
     QTimer* tmr_Main = nullptr;

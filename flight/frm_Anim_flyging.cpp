@@ -56,6 +56,8 @@ void frm_Anim::tmr_Main_Timer() {
     const double propan = static_cast<double>(p.Energi) / Brennverdi_Propan;
     PropanFlaske_Verdi(static_cast<float>(Full_Propantank - propan));
     Forbruk_Verdi(static_cast<float>(propan * 1000 / static_cast<double>(data.Last)));
+    Opplesning->Vis_Punkt(p, data.Bane[static_cast<std::size_t>(Steg_Nr - 1)], propan,
+                          propan * 1000 / static_cast<double>(data.Last));
 
     if (p.Kode != Kode_Flyr) {
         img_Flamme_Box->hide();
@@ -80,6 +82,7 @@ void frm_Anim::tmr_Main_Timer() {
         Steg_Nr = 0;
         img_Flamme_Box->hide();
         Beregning.Beregn_Fase3();
+        Opplesning->Meld_Fase3();
         tmr_Main->stop();
         pic_Fase3->show();
         plattform().Vent(2);

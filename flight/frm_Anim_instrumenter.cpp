@@ -136,6 +136,7 @@ void frm_Anim::Nullstill_Instrumenter() {
     lbl_New_Clock->setText(QStringLiteral("00:00"));
     Lag_Skala();
     Merk_Termometer_Verdi(0);
+    if (Opplesning) Opplesning->Nullstill();
 }
 
 }  // namespace svevelab

@@ -21,7 +21,7 @@ void frm_Anim::Koble() {
         connect(valg, &QAction::triggered, this, std::move(handling));
     };
 
-    // "&Fil" and "V&erktøy".
+    // "&Fil" and "Ver&ktøy".
     koble(mnu_Avslutt, [this] { cmd_Avslutt_Click(); });
     koble(mnu_Vindpiler, [this] { mnu_Vindpiler_Click(); });
 
@@ -71,6 +71,7 @@ void frm_Anim::Koble() {
 
 void frm_Anim::Sett_Tilstand(Flyvindustilstand tilstand) {
     tilstand_ = tilstand;
+    if (Opplesning) Opplesning->Meld_Tilstand(tilstand, Fase);
     const Menytilstand& rad = Menyer_I(tilstand);
     mnu_Vis->setEnabled(rad.Vis);
     mnu_Vaer->setEnabled(rad.Vaer);

@@ -25,7 +25,7 @@ void frm_Anim::Sett_Tekster() {
     mnu_Last->setText(tr("&Last..."));
     mnu_Endre_Vaer->setText(tr("&Værsituasjon..."));
     mnu_Pilot->setText(tr("&Pilot..."));
-    mnu_Verktoy->setText(tr("V&erktøy"));
+    mnu_Verktoy->setText(tr("Ver&ktøy"));
     mnu_Vindpiler->setText(tr("&Vindpiler"));
     mnu_Hjelp->setText(tr("&Hjelp"));
     mnu_Help_Loft->setText(tr("&Bruk av løft-diagram"));

@@ -51,6 +51,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
     const int kode = p.Kode;
 
     tmr_Main->stop();
+    Opplesning->Meld_Utfall(kode);
     if (kode == Kode_Fjell) Rist_Landskap();
     if (kode == Kode_Hav) Vis_Plask();
     if (kode == Kode_Maal) data.Slutt_Energi = p.Energi;

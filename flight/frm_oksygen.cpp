@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "flight/frm_Anim.h"
+#include "ui/esc_trykker.h"
 #include "ui/ressursbilde.h"
 #include "ui/vindusramme.h"
 #include "platform/plattform.h"
@@ -46,6 +47,7 @@ frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
     Command1 = new QPushButton(this);
     twips::Plasser(*Command1, 4320, 3360, 1215, 390);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Esc_Trykker(*this, *Command1);
 
     // As the About window: tall enough to show "Lukk" whole.
     twips::Sett_Ytre_Storrelse(*this, Bredde, std::max(Hoyde, Hoyde_For_Knapp(3360 + 390)), twips::Ramme::Med_Tittel);

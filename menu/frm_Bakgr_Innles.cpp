@@ -16,6 +16,7 @@
 #include "ui/ressursbilde.h"
 #include "results/frm_Klasseoversikt.h"
 #include "results/frm_Mine_Flyturer.h"
+#include "ui/tilgjengelig_navn.h"
 #include "results/resultater.h"
 #include "platform/malform.h"
 #include "platform/plattform.h"
@@ -32,7 +33,8 @@ constexpr double Knappehoyde = 755;
 
 const QColor Lys_Gra(192, 192, 192);
 const QColor Cyan(0, 255, 255);
-const QColor Rod(255, 0, 0);
+// The place names: a red dark enough to read on cyan (5.2:1).
+const QColor Rod(192, 0, 0);
 
 }  // namespace
 
@@ -222,6 +224,16 @@ void frm_Bakgr_Innles::Lag_Flate() {
     for (QPushButton* knapp : {cmd_Avslutt, cmd_Starte, cmd_Video}) knapp->setFont(knappeskrift);
     // The video button's picture has a white ground; so has the button.
     cmd_Video->setStyleSheet(QStringLiteral("background-color: white;"));
+    // A screen reader speaks the label drawn in each picture; the tooltip
+    // is the description.
+    Sett_Tilgjengelig_Navn(*cmd_Instruksjon, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Lære ballongflyging"));
+    Sett_Tilgjengelig_Navn(*cmd_Laere_Prog, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Lære programmet"));
+    Sett_Tilgjengelig_Navn(*cmd_Video, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Video"));
+    Sett_Tilgjengelig_Navn(*cmd_Starte, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Starte på flytur"));
+    Sett_Tilgjengelig_Navn(*cmd_Oppgaver, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Oppgaver"));
+    Sett_Tilgjengelig_Navn(*cmd_Bygge, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Bygge ballong"));
+    Sett_Tilgjengelig_Navn(*cmd_Laerer, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Lærerveiledning"));
+    Sett_Tilgjengelig_Navn(*cmd_Avslutt, "frm_Bakgr_Innles", QT_TRANSLATE_NOOP("frm_Bakgr_Innles", "Avslutt"));
 
     // The window's outer size includes the menu bar made above.
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel, true);

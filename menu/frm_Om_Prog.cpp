@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "menu/frm_Aapning.h"
+#include "ui/esc_trykker.h"
 #include "ui/ressursbilde.h"
 #include "ui/vindusramme.h"
 #include "platform/plattform.h"
@@ -88,6 +89,7 @@ frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
     twips::Plasser(*cmd_OK, 5745, 4410, 1215, 390);
     cmd_OK->setDefault(true);
     connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
+    Esc_Trykker(*this, *cmd_OK);
 
     // Under a title bar of today's height the laid-out size would cut "OK"
     // off at the bottom: the window is made tall enough to show it whole.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -69,6 +70,8 @@ frm_Video::frm_Video(Programkontekst& kontekst)
     mnu_Avslutt = menuBar()->addAction(QString());
     mnu_Avslutt->setObjectName(QStringLiteral("mnu_Avslutt"));
     connect(mnu_Avslutt, &QAction::triggered, this, [this] { close(); });
+    // Esc closes the window, as its menu's "Avslutt" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { close(); });
 
     auto* flate = new QWidget(this);
     setCentralWidget(flate);

@@ -109,7 +109,10 @@ void frm_Vis_Hjelp::Command1_Click() {
     kontekst.Lukk<frm_Vis_Hjelp>();
 }
 
-void frm_Vis_Hjelp::reject() {}
+void frm_Vis_Hjelp::reject() {
+    // Esc is "Lukk".
+    Command1->click();
+}
 
 void frm_Vis_Hjelp::closeEvent(QCloseEvent* hendelse) {
     hendelse->accept();

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QShortcut>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -157,6 +158,9 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     connect(cmd_neste, &QPushButton::clicked, this, &frm_Vis_Instr::cmd_neste_Click);
     connect(cmd_Tilbake, &QPushButton::clicked, this, &frm_Vis_Instr::cmd_Tilbake_Click);
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Vis_Instr::cmd_Avbryt_Click);
+    // Esc closes the show, as "Avbryt" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmd_Avbryt,
+            &QPushButton::click);
 
     for (int i = 0; i < Antall_Lysbilder; ++i) {
         auto* lager = new QLabel(this);
@@ -299,6 +303,9 @@ void frm_Vis_Instr::cmd_neste_Click() {
         Sett_Tittel(false);
     }
     if (Bilde_Nr == Siste_Lysbilde) {
+        // The focus leaves the button that goes dark for the way out, never
+        // for "< Forrige": Enter held on goes forward or out, never back.
+        if (focusWidget() == cmd_neste) cmd_Avbryt->setFocus();
         cmd_neste->setEnabled(false);
         cmd_Avbryt->setText(tr("Startmeny"));
     }
@@ -316,7 +323,10 @@ void frm_Vis_Instr::cmd_Tilbake_Click() {
         cmd_neste->setEnabled(true);
         Sett_Tittel(true);
     }
-    if (Bilde_Nr == Forste_Lysbilde) cmd_Tilbake->setEnabled(false);
+    if (Bilde_Nr == Forste_Lysbilde) {
+        if (focusWidget() == cmd_Tilbake) cmd_neste->setFocus();
+        cmd_Tilbake->setEnabled(false);
+    }
 }
 
 void frm_Vis_Instr::cmd_Avbryt_Click() {

@@ -25,7 +25,8 @@ namespace {
 
 // The lift of the envelope at sea level, kg·K (the load check uses it too).
 
-const QColor Rod(255, 0, 0);
+// Dark enough for its texts ("Fase 1") to read on white (6.5:1).
+const QColor Rod(192, 0, 0);
 const QColor Gronn(8, 128, 16);  // phase 2, as on the temperature curve
 const QColor Bla(0, 0, 255);
 const QColor Lysegra(192, 192, 192);

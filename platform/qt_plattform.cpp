@@ -112,6 +112,7 @@ QString Qt_Plattform::Inndata(const QString& ledetekst, const QString& tittel,
     tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* felt = new QLineEdit(standard);
     felt->selectAll();
+    tekst->setBuddy(felt);
     auto* ok = new QPushButton(QCoreApplication::translate("Plattform", "OK"));
     auto* avbryt = new QPushButton(QCoreApplication::translate("Plattform", "Avbryt"));
     ok->setDefault(true);

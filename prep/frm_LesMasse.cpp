@@ -35,6 +35,7 @@ frm_LesMasse::frm_LesMasse(Programkontekst& k) : kontekst(k), data(k.data) {
     txt_Masse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     twips::Plasser(*txt_Masse, 4770, 3450, 675, 360);
     Merk_Alt_Ved_Fokus(*txt_Masse);
+    lbl_Forklaring->setBuddy(txt_Masse);
 
     lbl_Enhet = new QLabel(QStringLiteral("kg"), this);
     lbl_Enhet->setFont(stor);

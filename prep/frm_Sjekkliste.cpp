@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "ui/ressursbilde.h"
+#include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
@@ -43,6 +44,9 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Ingen);
     setFixedSize(size());
+    // No title bar shows it, but a screen reader and the task switcher name
+    // the window.
+    Sett_Oversatt_Tittel(*this, "frm_Sjekkliste", QT_TRANSLATE_NOOP("frm_Sjekkliste", "Sjekkliste"));
 
     Bakgrunn = new QLabel(this);
     Bakgrunn->setGeometry(rect());
@@ -96,6 +100,8 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
         // The text belongs to its box: a click on it ticks the box.
         Punkt[i]->setCursor(Qt::PointingHandCursor);
         Punkt[i]->installEventFilter(this);
+        Punkt[i]->setBuddy(chk_Sjekk[i]);
+        Navn_Fra_Etiketter(*chk_Sjekk[i], {Punkt[i]});
         connect(chk_Sjekk[i], &QCheckBox::toggled, this, [this, i](bool krysset) {
             if (krysset) Merk(i, false);
         });

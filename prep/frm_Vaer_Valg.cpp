@@ -6,6 +6,7 @@
 #include "physics/planregler.h"
 #include "prep/frm_LesMasse.h"
 #include "ui/ressursbilde.h"
+#include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -48,6 +49,10 @@ frm_Vaer_Valg::frm_Vaer_Valg(Programkontekst& k) : kontekst(k), data(k.data) {
     grp_Knapp2 = Lag_Profilknapp(2, 1875, 480);
     grp_Knapp3 = Lag_Profilknapp(3, 3540, 480);
     grp_Knapp1->setChecked(true);
+    // The pictures show the profiles; a screen reader names them.
+    Sett_Tilgjengelig_Navn(*grp_Knapp1, "frm_Vaer_Valg", QT_TRANSLATE_NOOP("frm_Vaer_Valg", "Variabel"));
+    Sett_Tilgjengelig_Navn(*grp_Knapp2, "frm_Vaer_Valg", QT_TRANSLATE_NOOP("frm_Vaer_Valg", "Jevn"));
+    Sett_Tilgjengelig_Navn(*grp_Knapp3, "frm_Vaer_Valg", QT_TRANSLATE_NOOP("frm_Vaer_Valg", "Økende"));
 
     frm_TempValg = Lag_Ramme(this, QString(), 165, 2670, 2565, 2010);
     opt_Hoy_Temp = new QRadioButton(frm_TempValg);

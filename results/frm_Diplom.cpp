@@ -112,7 +112,8 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     lbl_Propan_Verdi = Etikett(this, QString(), 1425, 4920, vanlig);
     {
         QPalette palett = lbl_Propan_Verdi->palette();
-        palett.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        // The key number: a red that reads at 6.5:1 on the paper.
+        palett.setColor(QPalette::WindowText, QColor(192, 0, 0));
         lbl_Propan_Verdi->setPalette(palett);
     }
     Label7 = Etikett(this, QStringLiteral("gram/kg "), 2025, 4920, vanlig);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "platform/skrift.h"
+#include "ui/esc_trykker.h"
+#include "ui/tilgjengelig_navn.h"
 #include "platform/twips.h"
 #include "score/logglinje.h"
 #include "ui/kjernetekst.h"
@@ -32,11 +34,14 @@ frm_grid::frm_grid(Programkontekst& kontekst_)
     txt_Resultat->setFont(Lag_Skrift(QStringLiteral("Courier New"), 8.25, true));
     txt_Resultat->setLineWrapMode(QPlainTextEdit::NoWrap);
     txt_Resultat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // No label stands over the log; it carries the window's name.
+    Sett_Tilgjengelig_Navn(*txt_Resultat, "frm_grid", QT_TRANSLATE_NOOP("frm_grid", "Logg"));
 
     cmd_Lukk = new QPushButton(this);
     twips::Plasser(*cmd_Lukk, 7290, 2970, 1095, 345);
     cmd_Lukk->setDefault(true);
     connect(cmd_Lukk, &QPushButton::clicked, this, [this] { cmd_Lukk_Click(); });
+    Esc_Trykker(*this, *cmd_Lukk);
 
     // Centred across the flight window, a tenth of its height down.
     if (const QWidget* anim = kontekst.veier.Flyvindu()) {

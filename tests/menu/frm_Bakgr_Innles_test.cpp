@@ -294,7 +294,7 @@ TEST_F(Hovedmeny, InnledningenSkrivesMedTekstmarkoren) {
         EXPECT_EQ(bit.familie, QStringLiteral("Times New Roman"));
         EXPECT_TRUE(bit.fet);
         const bool rod = bit.tekst == QStringLiteral("Lyfjord ") || bit.tekst == QStringLiteral("  Eidkjosen ");
-        EXPECT_EQ(bit.farge, rod ? QColor(255, 0, 0) : QColor(Qt::black)) << bit.tekst.toStdString();
+        EXPECT_EQ(bit.farge, rod ? QColor(192, 0, 0) : QColor(Qt::black)) << bit.tekst.toStdString();
         EXPECT_EQ(bit.punkt, bit.tekst.contains(QStringLiteral("FLYTUREN")) ? 12 : 9) << bit.tekst.toStdString();
     }
     // The heading stands one 4-point line down; the text begins two 6-point
@@ -324,7 +324,7 @@ TEST_F(Hovedmeny, InnledningenTegnesLiktVedHverOppfrisking) {
     for (int y = 0; y < andre.height(); ++y)
         for (int x = 0; x < andre.width(); ++x) {
             const QColor c = andre.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++rode;
+            if (c.red() > 170 && c.green() < 80 && c.blue() < 80) ++rode;
         }
     EXPECT_GT(rode, 20);
 }

@@ -242,21 +242,19 @@ TEST_F(HjelpevinduTest, LukkGirEtFersktVinduNesteGang) {
     EXPECT_TRUE(Hjelp()->img_Visn_Ramme->Har_Kant());
 }
 
-TEST_F(HjelpevinduTest, EnterLukkerEscGjorIngenting) {
-    Hjelpepanel(kontekst, Hjelpepanel_Valg::Loeftdiagram, anker);
-    QPointer<frm_Vis_Hjelp> hjelp = Hjelp();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hjelp));
-    EXPECT_TRUE(hjelp->Command1->isDefault());
+// Both Enter and Esc press "Lukk".
+TEST_F(HjelpevinduTest, EnterOgEscLukker) {
+    for (const Qt::Key tast : {Qt::Key_Return, Qt::Key_Escape}) {
+        Hjelpepanel(kontekst, Hjelpepanel_Valg::Loeftdiagram, anker);
+        QPointer<frm_Vis_Hjelp> hjelp = Hjelp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hjelp));
+        EXPECT_TRUE(hjelp->Command1->isDefault());
 
-    QTest::keyClick(hjelp, Qt::Key_Escape);
-    Behandle_Hendelser();
-    ASSERT_FALSE(hjelp.isNull());
-    EXPECT_TRUE(hjelp->isVisible());
-
-    QTest::keyClick(hjelp, Qt::Key_Return);
-    Behandle_Hendelser();
-    EXPECT_TRUE(hjelp.isNull());
-    EXPECT_EQ(Hjelp(), nullptr);
+        QTest::keyClick(hjelp, tast);
+        Behandle_Hendelser();
+        EXPECT_TRUE(hjelp.isNull()) << tast;
+        EXPECT_EQ(Hjelp(), nullptr);
+    }
 }
 
 TEST_F(HjelpevinduTest, TekstenBestaarNaarVinduetDekkesOgAvdekkes) {

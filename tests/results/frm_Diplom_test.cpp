@@ -11,6 +11,7 @@
 #include "platform/skrift.h"
 #include "platform/twips.h"
 #include "results/frm_Diplom.h"
+#include "ui/fokusring.h"
 #include "tests/flight/flyvindu.h"
 #include "tests/support/test_plattform.h"
 
@@ -186,7 +187,7 @@ TEST_F(Sertifikat, Faste_tekster_og_plass_nede_til_hoyre_pa_flyvinduet) {
     for (const auto& f : faste) EXPECT_EQ(f.etikett->text(), QString::fromUtf8(f.tekst));
     EXPECT_EQ(d.Command1->text(), QStringLiteral("Lukk"));
     EXPECT_EQ(d.Command2->text(), QStringLiteral("Skriv ut"));
-    EXPECT_EQ(d.lbl_Propan_Verdi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(d.lbl_Propan_Verdi->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     EXPECT_EQ(d.Kantlinje->geometry(), twips::Rekt(3, 2, 4815 - 2, 6750 - 2));
     EXPECT_EQ(d.Command1->geometry(), twips::Rekt(2490, 5925, 1080, 345));
     EXPECT_EQ(d.Command2->geometry(), twips::Rekt(2490, 6315, 1080, 345));
@@ -221,8 +222,12 @@ TEST_F(Sertifikat, Skriv_ut_skriver_bildet_uten_knappene) {
     ASSERT_EQ(testplattform().Utskrifter().size(), 1u);
     const QImage utskrift = testplattform().Utskrifter()[0].convertToFormat(med_knapper.format());
     ASSERT_EQ(utskrift.size(), med_knapper.size());
-    // The buttons' places differ, the rest is the same picture.
-    const QRect knapper = d.Command1->geometry().united(d.Command2->geometry()).united(d.cmd_Pdf->geometry());
+    // The buttons' places differ (with the focus ring round the focused one
+    // on screen), the rest is the same picture.
+    const QRect knapper = d.Command1->geometry()
+                              .united(d.Command2->geometry())
+                              .united(d.cmd_Pdf->geometry())
+                              .adjusted(-Fokusring::Bredde, -Fokusring::Bredde, Fokusring::Bredde, Fokusring::Bredde);
     int ulike_utenfor = 0, ulike_innenfor = 0;
     for (int y = 0; y < utskrift.height(); ++y)
         for (int x = 0; x < utskrift.width(); ++x)

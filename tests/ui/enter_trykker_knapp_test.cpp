@@ -144,9 +144,72 @@ TEST(Enter_Trykker_Knapp, Ikke_en_avslatt_knapp_og_bare_mens_konteksten_lever) {
         QTest::keyClick(knapp, Qt::Key_Return);
         EXPECT_EQ(trykk, 1);
     }
-    // A main window's button alone does not take Enter.
-    QTest::keyClick(knapp, Qt::Key_Return);
+    // Without the context, Enter in a main window's field leaves its default
+    // button alone (a main window has no default button of its own; a
+    // desktop's key scheme may still press a focused button, so the check
+    // goes through a field).
+    auto* felt = new QLineEdit(&vindu);
+    felt->move(0, 40);
+    felt->show();
+    knapp->setDefault(true);
+    felt->setFocus();
+    QTest::keyClick(felt, Qt::Key_Return);
     EXPECT_EQ(trykk, 1);
+}
+
+// Enter where it cannot press what has the focus: in a field, on a check
+// box, an option button or a button that stays pressed, it presses the
+// window's default button once and leaves the box as it was, in a dialog and
+// in a main window alike (the flight window's plan), whatever key scheme the
+// desktop brings.
+TEST(Enter_Trykker_Knapp, I_felt_og_avkrysning_trykkes_standardknappen) {
+    Flytur_Data data;
+    Programkontekst kontekst(data);
+    struct Kontroll {
+        const char* navn;
+        std::function<QWidget*(QWidget*)> lag;
+    };
+    const Kontroll kontroller[] = {
+        {"felt", [](QWidget* f) -> QWidget* { return new QLineEdit(f); }},
+        {"avkrysningsboks", Avkrysning},
+        {"valgknapp", Valgknapp},
+        {"knapp som blir stående nede", Fast_Knapp},
+    };
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> vinduer[] = {
+        {"dialog", [] { return std::make_unique<QDialog>(); }},
+        {"hovedvindu", [] { return std::make_unique<QMainWindow>(); }},
+    };
+    for (const auto& [vindusnavn, lag_vindu] : vinduer) {
+        for (const Kontroll& k : kontroller) {
+            SCOPED_TRACE(std::string(vindusnavn) + ", " + k.navn);
+            std::unique_ptr<QWidget> vindu = lag_vindu();
+            auto* ok = new QPushButton(QStringLiteral("OK"), vindu.get());
+            ok->setDefault(true);
+            QWidget* kontroll = k.lag(vindu.get());
+            kontroll->move(0, 40);
+            int trykk = 0;
+            QObject::connect(ok, &QPushButton::clicked, [&] { ++trykk; });
+            vindu->show();
+            kontroll->setFocus();
+            auto* boks = qobject_cast<QAbstractButton*>(kontroll);
+            const bool krysset_for = boks && boks->isChecked();
+
+            QTest::keyClick(kontroll, Qt::Key_Return);
+            EXPECT_EQ(trykk, 1);
+            if (boks) EXPECT_EQ(boks->isChecked(), krysset_for);
+
+            // A held key does not press it again.
+            QKeyEvent holdt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(kontroll, &holdt);
+            EXPECT_EQ(trykk, 1);
+            if (boks) EXPECT_EQ(boks->isChecked(), krysset_for);
+
+            // A default button that is switched off is not pressed.
+            ok->setEnabled(false);
+            QTest::keyClick(kontroll, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(trykk, 1);
+        }
+    }
 }
 
 }  // namespace

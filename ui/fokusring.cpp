@@ -1,0 +1,90 @@
+#include "ui/fokusring.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace svevelab {
+
+namespace {
+
+// Controls whose own look already marks the focus clearly enough, or that
+// take the focus without being a control (the windows themselves).
+bool Skal_Ha_Ring(const QWidget* w) {
+    return w && !w->isWindow() && w->parentWidget() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
+Fokusring& Fokusring::Installer() {
+    // The ring lives in the window of the focused control and goes with it
+    // when that window is destroyed; the next focus change makes a new one.
+    static QPointer<Fokusring> ring;
+    static bool koblet = false;
+    if (!ring) ring = new Fokusring;
+    if (!koblet) {
+        koblet = true;
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget*, QWidget* ny) { Installer().Folg(ny); });
+        ring->Folg(QApplication::focusWidget());
+    }
+    return *ring;
+}
+
+Fokusring::Fokusring() : QWidget(nullptr) {
+    setObjectName(QStringLiteral("fokusring"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Fokusring::Folg(QWidget* ny) {
+    if (kontroll_) kontroll_->removeEventFilter(this);
+    kontroll_ = Skal_Ha_Ring(ny) ? ny : nullptr;
+    if (!kontroll_) {
+        hide();
+        return;
+    }
+    kontroll_->installEventFilter(this);
+    QWidget::setParent(kontroll_->parentWidget());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    Plasser();
+}
+
+void Fokusring::Plasser() {
+    if (!kontroll_ || !kontroll_->isVisible()) {
+        hide();
+        return;
+    }
+    setGeometry(kontroll_->geometry().adjusted(-Bredde, -Bredde, Bredde, Bredde));
+    raise();
+    show();
+    update();
+}
+
+bool Fokusring::eventFilter(QObject* objekt, QEvent* hendelse) {
+    if (objekt == kontroll_) {
+        switch (hendelse->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide: Plasser(); break;
+            default: break;
+        }
+    }
+    return QWidget::eventFilter(objekt, hendelse);
+}
+
+void Fokusring::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    const QRect ytre = rect();
+    const QRect indre = ytre.adjusted(Bredde, Bredde, -Bredde, -Bredde);
+    // Only the ring: the control shows through the middle.
+    maler.setClipRegion(QRegion(ytre).subtracted(QRegion(indre)));
+    // White edge 1 px, black ring 2 px: at least 2 px of dark against any
+    // light ground, and the white shows it against a dark one.
+    maler.fillRect(ytre, Qt::white);
+    maler.fillRect(ytre.adjusted(1, 1, -1, -1), Qt::black);
+}
+
+}  // namespace svevelab
