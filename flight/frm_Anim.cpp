@@ -97,6 +97,13 @@ frm_Anim::frm_Anim(Programkontekst& kontekst_)
     Last_Inn();
     Koble();
     Sett_Tekster();
+    // Each field is named by its row and its column, once the labels have
+    // their texts.
+    Navn_Fra_Etiketter(*txt_Tg1, {lbl_Fase1, Label4});
+    Navn_Fra_Etiketter(*txt_Tid1, {lbl_Fase1, Label5});
+    Navn_Fra_Etiketter(*txt_Tg2, {lbl_Fase2, Label4});
+    Navn_Fra_Etiketter(*txt_Tid2, {lbl_Fase2, Label5});
+    Navn_Fra_Etiketter(*txt_Tg3, {lbl_Fase3, Label4});
 }
 
 frm_Anim::~frm_Anim() = default;
@@ -383,12 +390,6 @@ void frm_Anim::Lag_Ramme() {
     txt_Tg3->hide();
     // Written on every tick in phase 3: it repaints alone, not the frame.
     new Fast_Bakgrunn(*txt_Tg3);
-    // Each field is named by its row and its column.
-    Navn_Fra_Etiketter(*txt_Tg1, {lbl_Fase1, Label4});
-    Navn_Fra_Etiketter(*txt_Tid1, {lbl_Fase1, Label5});
-    Navn_Fra_Etiketter(*txt_Tg2, {lbl_Fase2, Label4});
-    Navn_Fra_Etiketter(*txt_Tid2, {lbl_Fase2, Label5});
-    Navn_Fra_Etiketter(*txt_Tg3, {lbl_Fase3, Label4});
     // The phase-1 button lies over the phase-2 one.
     cmd_OK1->raise();
 }

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO" sourcelanguage="nb_NO">
 <context>
+    <name>Flygingsstatus</name>
+    <message>
+        <source>Skriv planen for fase 1.</source>
+        <translation>Skriv planen for fase 1.</translation>
+    </message>
+    <message>
+        <source>Fase 1: ballongen varmes opp på bakken.</source>
+        <translation>Fase 1: ballongen blir varma opp på bakken.</translation>
+    </message>
+    <message>
+        <source>Fase 2: ballongen flyr.</source>
+        <translation>Fase 2: ballongen flyg.</translation>
+    </message>
+    <message>
+        <source>Fase 1: ballongen flyr.</source>
+        <translation>Fase 1: ballongen flyg.</translation>
+    </message>
+    <message>
+        <source>Fase 1 er slutt. Skriv planen for fase 2.</source>
+        <translation>Fase 1 er slutt. Skriv planen for fase 2.</translation>
+    </message>
+    <message>
+        <source>Fase 3: ballongen lander.</source>
+        <translation>Fase 3: ballongen landar.</translation>
+    </message>
+    <message>
+        <source>Ballongen traff fjellet.</source>
+        <translation>Ballongen trefte fjellet.</translation>
+    </message>
+    <message>
+        <source>Ballongen steg over 3000 m: piloten trenger oksygen.</source>
+        <translation>Ballongen steig over 3000 m: piloten treng oksygen.</translation>
+    </message>
+    <message>
+        <source>Ballongen landet i havet.</source>
+        <translation>Ballongen landa i havet.</translation>
+    </message>
+    <message>
+        <source>Ballongen landet på målet.</source>
+        <translation>Ballongen landa på målet.</translation>
+    </message>
+    <message>
+        <source>Ballongen traff skipet.</source>
+        <translation>Ballongen trefte skipet.</translation>
+    </message>
+    <message>
+        <source>Ballongen landet i fjæra, utenfor målet.</source>
+        <translation>Ballongen landa i fjøra, utanfor målet.</translation>
+    </message>
+    <message>
+        <source>Ballongen drev ut over havet.</source>
+        <translation>Ballongen dreiv ut over havet.</translation>
+    </message>
+</context>
+<context>
+    <name>Instrumentverdi</name>
+    <message>
+        <source>Temperatur i ballongen</source>
+        <translation>Temperatur i ballongen</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Propan igjen i tanken</source>
+        <translation>Propan att i tanken</translation>
+    </message>
+    <message>
+        <source>%1 kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>Propanforbruk</source>
+        <translation>Propanforbruk</translation>
+    </message>
+    <message>
+        <source>%1 gram per kilo</source>
+        <translation>%1 gram per kilo</translation>
+    </message>
+    <message>
+        <source>Ballongen</source>
+        <translation>Ballongen</translation>
+    </message>
+    <message>
+        <source>høyde %1 m</source>
+        <translation>høgd %1 m</translation>
+    </message>
+    <message>
+        <source>stigning %1 m/s</source>
+        <translation>stiging %1 m/s</translation>
+    </message>
+    <message>
+        <source>%1 m fra start</source>
+        <translation>%1 m frå start</translation>
+    </message>
+</context>
+<context>
     <name>Scenebilder</name>
     <message>
         <source>Nå starter fase 3</source>
@@ -69,10 +167,6 @@
     <message>
         <source>&amp;Pilot...</source>
         <translation>&amp;Pilot...</translation>
-    </message>
-    <message>
-        <source>V&amp;erktøy</source>
-        <translation>V&amp;erktøy</translation>
     </message>
     <message>
         <source>&amp;Vindpiler</source>
@@ -165,6 +259,10 @@
     <message>
         <source>&amp;Logg</source>
         <translation>&amp;Logg</translation>
+    </message>
+    <message>
+        <source>Ver&amp;ktøy</source>
+        <translation>Ver&amp;ktøy</translation>
     </message>
 </context>
 <context>

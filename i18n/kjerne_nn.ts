@@ -69,9 +69,9 @@ Men likevel betre enn å hamne i sjøen!</translation>
         <source>Utover havet!<byte value="xd"/>
 <byte value="xd"/>
 Dette var ille...</source>
-        <translation>Utover havet!<byte value="xd"/>
+        <translation>Ut over havet!<byte value="xd"/>
 <byte value="xd"/>
-Dette var ille...</translation>
+Dette gjekk ille...</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,41 @@ Sveitsaren Bertrand Piccard og engelskmannen Brian Jones klarte dette i mars 199
     </message>
 </context>
 <context>
+    <name>frm_Bakgr_Innles</name>
+    <message>
+        <source>Lære ballongflyging</source>
+        <translation>Lære ballongflyging</translation>
+    </message>
+    <message>
+        <source>Lære programmet</source>
+        <translation>Lære programmet</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Starte på flytur</source>
+        <translation>Starte på flytur</translation>
+    </message>
+    <message>
+        <source>Oppgaver</source>
+        <translation>Oppgåver</translation>
+    </message>
+    <message>
+        <source>Bygge ballong</source>
+        <translation>Byggje ballong</translation>
+    </message>
+    <message>
+        <source>Lærerveiledning</source>
+        <translation>Lærarrettleiing</translation>
+    </message>
+    <message>
+        <source>Avslutt</source>
+        <translation>Avslutt</translation>
+    </message>
+</context>
+<context>
     <name>svevelab::frm_Aapning</name>
     <message>
         <source>Versjon 2.00</source>

@@ -13,6 +13,28 @@
     </message>
 </context>
 <context>
+    <name>frm_Sjekkliste</name>
+    <message>
+        <source>Sjekkliste</source>
+        <translation>Sjekkliste</translation>
+    </message>
+</context>
+<context>
+    <name>frm_Vaer_Valg</name>
+    <message>
+        <source>Variabel</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Jevn</source>
+        <translation>Jamn</translation>
+    </message>
+    <message>
+        <source>Økende</source>
+        <translation>Aukande</translation>
+    </message>
+</context>
+<context>
     <name>svevelab::frm_Diagram</name>
     <message>
         <source>Vindprofil</source>

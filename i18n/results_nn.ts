@@ -239,6 +239,13 @@ Resultatlista er berre di (ho ligg i di eiga mappe).</translation>
     </message>
 </context>
 <context>
+    <name>frm_grid</name>
+    <message>
+        <source>Logg</source>
+        <translation>Logg</translation>
+    </message>
+</context>
+<context>
     <name>svevelab::frm_Diplom</name>
     <message>
         <source>Ballongsertifikat</source>

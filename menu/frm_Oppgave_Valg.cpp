@@ -84,6 +84,7 @@ void frm_Oppgave_Valg::Sett_Tekster() {
     opt_Ungdom->setText(tr("Ungdomstrinnet"));
     opt_Videregaende->setText(tr("Videregående"));
     chk_Fortsette->setText(tr("Fortsette på arket ditt"));
+    chk_Fortsette->setAccessibleName(chk_Fortsette->text());
     cmd_Avbryt->setText(tr("Avbryt"));
     cmd_OK->setText(tr("OK"));
 }

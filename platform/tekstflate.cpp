@@ -135,7 +135,7 @@ void Tekstflate::Skriv_Avsnitt(const QString& merket_tekst) {
                 else if (merke == QLatin1String("/i")) kursiv_ = grunn_kursiv;
                 else if (merke == QLatin1String("bi")) fet_ = kursiv_ = true;
                 else if (merke == QLatin1String("/bi")) { fet_ = grunn_fet; kursiv_ = grunn_kursiv; }
-                else if (merke == QLatin1String("rod")) farge_ = QColor(255, 0, 0);
+                else if (merke == QLatin1String("rod")) farge_ = QColor(192, 0, 0);  // 4.5:1 on the pages' light grounds
                 else if (merke == QLatin1String("/rod")) farge_ = grunnfarge;
                 else if (merke == QLatin1String("sup")) heving = 7;
                 else if (merke == QLatin1String("sup6")) heving = 6;

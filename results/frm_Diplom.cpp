@@ -171,6 +171,7 @@ void frm_Diplom::Sett_Tekster() {
     Command1->setText(tr("Lukk"));
     Command2->setText(tr("Skriv ut"));
     cmd_Pdf->setText(tr("Lagre som PDF"));
+    cmd_Pdf->setAccessibleName(cmd_Pdf->text());
     // Made with their first texts; a switch gives the rest their new width.
     const std::pair<QLabel*, const char*> etiketter[] = {
         {Label1, QT_TR_NOOP("Ballongsertifikat")}, {Label6, QT_TR_NOOP("Vindprofil:")},

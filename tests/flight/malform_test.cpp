@@ -124,7 +124,8 @@ TEST_F(Malformvinduer, Aapne_vinduer_skifter_til_nynorsk_og_tilbake) {
 TEST_F(Malformvinduer, Avspillingens_tikk_slaar_ikke_opp_tekster) {
     // The texts are set when the written standard changes, never per tick:
     // only the tick that ends the flight (the log line, the outcome) may
-    // look texts up.
+    // look texts up, and a tick where a phase ends or begins one, for the
+    // status line that tells it.
     const Plan plan = {Bakketemp_Hoy, Vindprofil_Jevn, "50", "3", "35", "5"};
     data.Bakketemp = plan.bakketemp;
     data.Vindprofil = plan.vindprofil;
@@ -155,7 +156,9 @@ TEST_F(Malformvinduer, Avspillingens_tikk_slaar_ikke_opp_tekster) {
     EXPECT_GT(per_tikk.back().oppslag, 0);
     for (std::size_t i = 0; i + 1 < per_tikk.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "tikk " << i << " i fase " << per_tikk[i].fase);
-        EXPECT_EQ(per_tikk[i].oppslag, 0);
+        const bool faseskifte = (i > 0 && per_tikk[i - 1].fase != per_tikk[i].fase) ||
+                                per_tikk[i + 1].fase != per_tikk[i].fase;
+        EXPECT_LE(per_tikk[i].oppslag, faseskifte ? 1 : 0);
     }
 }
 

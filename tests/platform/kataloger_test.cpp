@@ -18,6 +18,24 @@ struct Oppforing {
     bool uferdig = false;
 };
 
+// An element's text, with lupdate's <byte value="xd"/> for characters XML
+// cannot carry (a carriage return) read back as the character.
+QString Les_Tekst(QXmlStreamReader& xml) {
+    QString tekst;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            tekst += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            const QString verdi = xml.attributes().value(QLatin1String("value")).toString();
+            tekst += QChar(verdi.startsWith(QLatin1Char('x')) ? verdi.mid(1).toUInt(nullptr, 16) : verdi.toUInt());
+        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return tekst;
+}
+
 std::vector<Oppforing> Les_Katalog(const QString& sti) {
     std::vector<Oppforing> alle;
     QFile fil(sti);
@@ -28,11 +46,11 @@ std::vector<Oppforing> Les_Katalog(const QString& sti) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("name")) kontekst = xml.readElementText();
-        else if (xml.name() == QLatin1String("source")) ny.kilde = xml.readElementText();
+        if (xml.name() == QLatin1String("name")) kontekst = Les_Tekst(xml);
+        else if (xml.name() == QLatin1String("source")) ny.kilde = Les_Tekst(xml);
         else if (xml.name() == QLatin1String("translation")) {
             ny.uferdig = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            ny.oversettelse = xml.readElementText();
+            ny.oversettelse = Les_Tekst(xml);
             ny.kontekst = kontekst;
             ny.fil = QFileInfo(sti).fileName();
             alle.push_back(ny);
@@ -81,10 +99,13 @@ TEST(Kataloger, Hver_Nynorsk_Tekst_Er_Ferdig_Og_Ikke_En_Kopi) {
             const std::string hvor = (o.fil + QLatin1Char(' ') + o.kontekst + QStringLiteral(": ") + o.kilde).toStdString();
             EXPECT_FALSE(o.uferdig) << "uferdig: " << hvor;
             EXPECT_FALSE(o.oversettelse.trimmed().isEmpty()) << "tom: " << hvor;
+            // Listed for its context, or for every context with "*".
             const QString nokkel = o.kontekst + QLatin1Char('|') + o.kilde;
+            const QString overalt = QStringLiteral("*|") + o.kilde;
             if (o.oversettelse == o.kilde) {
-                EXPECT_TRUE(like.contains(nokkel)) << "lik i begge former, men ikke på lista: " << hvor;
-                brukt.insert(nokkel);
+                const QString funnet = like.contains(nokkel) ? nokkel : overalt;
+                EXPECT_TRUE(like.contains(funnet)) << "lik i begge former, men ikke på lista: " << hvor;
+                brukt.insert(funnet);
             }
             EXPECT_EQ(Merker(o.oversettelse), Merker(o.kilde)) << "merker eller plasser endret: " << hvor;
         }

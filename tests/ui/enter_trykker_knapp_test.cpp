@@ -119,12 +119,13 @@ TEST(Enter_Trykker_Knapp, Holdt_nede_trykkes_knappen_en_gang) {
         EXPECT_EQ(trykk, 1);
         EXPECT_EQ(standard_trykk, 0);
 
-        // Held in a field, the dialog's default button is pressed once.
+        // Held in a field, the window's default button is pressed once (Enter
+        // in a one-line field means the default button in every window).
         felt->setFocus();
         send(felt, QEvent::KeyPress, false);
         for (int i = 0; i < 5; ++i) send(felt, QEvent::KeyPress, true);
         send(felt, QEvent::KeyRelease, false);
-        EXPECT_EQ(standard_trykk, i_dialog ? 1 : 0);
+        EXPECT_EQ(standard_trykk, 1);
     }
 }
 
