@@ -147,19 +147,10 @@ Lagringsresultat Lagre_Flytur(const std::string& filsti, const Flyturpost& post,
                               const std::function<void()>& mens_vi_venter) noexcept {
     try {
         Fillaas laas(filsti + ".lock", maks_ventetid, mens_vi_venter);
-        if (!laas.Holdt()) {
-            if (laas.Spesialfil()) return {Lagring::Laasfil_Ikke_Vanlig, 0};
-            if (laas.Utlopt()) return {Lagring::Opptatt, 0};
-            return Lagringsfeil_For(laas.Feilkode());
-        }
+        if (!laas.Holdt()) return Laasfeil(laas);
         Fjern_Etterlatte_Nyfiler(filsti);
         const Filinnhold fil = Les_Fil(filsti, Flyturlogg_Maks_Bytes);
-        if (fil.Status == Lesestatus::Feil) {
-            if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
-            if (fil.For_Stor) return {Lagring::For_Stor, fil.Feilkode};
-            if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
-            return Lagringsfeil_For(fil.Feilkode);
-        }
+        if (fil.Status == Lesestatus::Feil) return Lesefeil(fil);
         std::vector<Flyturpost> poster = Poster_I(fil.Bytes);
         poster.push_back(post);
         const std::size_t forste = poster.size() > Flyturlogg_Maks ? poster.size() - Flyturlogg_Maks : 0;

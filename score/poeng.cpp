@@ -141,6 +141,19 @@ Lagring Lagring_For_Feilkode(int feilkode) {
 
 Lagringsresultat Lagringsfeil_For(int feilkode) { return {Lagring_For_Feilkode(feilkode), feilkode}; }
 
+Lagringsresultat Laasfeil(const Fillaas& laas) {
+    if (laas.Spesialfil()) return {Lagring::Laasfil_Ikke_Vanlig, 0};
+    if (laas.Utlopt()) return {Lagring::Opptatt, 0};
+    return Lagringsfeil_For(laas.Feilkode());
+}
+
+Lagringsresultat Lesefeil(const Filinnhold& fil) {
+    if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
+    if (fil.For_Stor) return {Lagring::For_Stor, fil.Feilkode};
+    if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
+    return Lagringsfeil_For(fil.Feilkode);
+}
+
 Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& data, std::string_view ny_post,
                                 double maks_ventetid, const std::function<void()>& mens_vi_venter) noexcept {
     try {
@@ -148,21 +161,12 @@ Lagringsresultat Lagre_Resultat(const std::string& filsti, const Flytur_Data& da
         // Without the lock another copy could write between our read and
         // our write, and its entry would be lost.
         Fillaas laas(filsti + ".lock", maks_ventetid, mens_vi_venter);
-        if (!laas.Holdt()) {
-            if (laas.Spesialfil()) return {Lagring::Laasfil_Ikke_Vanlig, 0};
-            if (laas.Utlopt()) return {Lagring::Opptatt, 0};
-            return Lagringsfeil_For(laas.Feilkode());
-        }
+        if (!laas.Holdt()) return Laasfeil(laas);
         Fjern_Etterlatte_Nyfiler(filsti);
 
         Filinnhold fil = Les_Fil(filsti, Poengfil_Maks_Bytes);
         // Never overwrite what we cannot read.
-        if (fil.Status == Lesestatus::Feil) {
-            if (fil.Spesialfil) return {Lagring::Ikke_Vanlig_Fil, 0};
-            if (fil.For_Stor) return {Lagring::For_Stor, fil.Feilkode};
-            if (fil.Feilkode == EACCES || fil.Feilkode == EPERM) return {Lagring::Uleselig_Fil, fil.Feilkode};
-            return Lagringsfeil_For(fil.Feilkode);
-        }
+        if (fil.Status == Lesestatus::Feil) return Lesefeil(fil);
 
         const auto innhold = Med_Rangert_Post(std::move(fil.Bytes), data, ny_post);
         if (!innhold) return {Lagring::Ingen_Situasjon, 0};

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "physics/flytur_data.h"
+#include "text/fil.h"
 
 namespace svevelab {
 
@@ -86,6 +87,11 @@ struct Lagringsresultat {
 
 // The failed store that an errno stands for (ENOSPC: Disken_Er_Full, ...).
 Lagringsresultat Lagringsfeil_For(int feilkode);
+
+// Why a store cannot go on: the lock beside the file was not had, or the file
+// could not be read (and so must not be overwritten).
+Lagringsresultat Laasfeil(const Fillaas& laas);
+Lagringsresultat Lesefeil(const Filinnhold& fil);
 
 // The score file's bytes with the new entry ranked into the top three of the
 // flight's weather situation (all three ranks written, placeholders
