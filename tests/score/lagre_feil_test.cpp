@@ -201,9 +201,13 @@ TEST(Lagre_Resultat_Feil, EnAltforStorFilAvvisesUtenAaLeses) {
     struct stat for_ {};
     ASSERT_EQ(::stat(fil.c_str(), &for_), 0);
     const auto slutt = I_Barneprosess([&] {
+#if !defined(__SANITIZE_ADDRESS__)
         // Memory for far less than the file: reading it would fail otherwise.
+        // (AddressSanitizer reserves more address space than this for its
+        // own bookkeeping; under it the outcome and the untouched file tell.)
         struct rlimit grense {64ull * 1024 * 1024, 64ull * 1024 * 1024};
         ::setrlimit(RLIMIT_AS, &grense);
+#endif
         return static_cast<int>(Lagre_Resultat(fil, Variabel_Hoy(), "10.5£Ny").Utfall);
     });
     ASSERT_FALSE(slutt.Frist_Gikk_Ut) << "the store hung";
