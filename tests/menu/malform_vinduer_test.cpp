@@ -28,7 +28,6 @@ namespace {
 class Malform_Vinduer : public Programfixtur {
 protected:
     Malform_Vinduer() {
-        QStandardPaths::setTestModeEnabled(true);
         QFile::remove(Malform_Innstillingsfil());
         Sett_Malform(Malform::Bokmal);
     }

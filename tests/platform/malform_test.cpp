@@ -94,7 +94,6 @@ TEST_F(Malformtest, Manglende_Eller_Odelagt_Katalog_Gir_Bokmal_Aldri_Tom_Tekst) 
 }
 
 TEST_F(Malformtest, Lagret_Valg_Vinner_Over_Lokalet_Og_Odelagt_Valg_Glemmes) {
-    QStandardPaths::setTestModeEnabled(true);
     QFile::remove(Malform_Innstillingsfil());
     {
         test::Miljovariabel_Vakt lang("LANG", "nn_NO.UTF-8");

@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     // run's own, never to the user's.
     QTemporaryDir cache;
     if (cache.isValid()) qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    // So do the settings a test chooses (the written standard): neither the
+    // user's own nor those of a test program running beside this one.
+    QTemporaryDir innstillinger;
+    if (innstillinger.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(innstillinger.path()));
     // The installed places are an empty folder of the run's own: the suite
     // answers the same whether this machine has the package or not. Tests
     // of the installed case put what they need there.
