@@ -40,44 +40,8 @@
         <translation>Lagra som %1</translation>
     </message>
     <message>
-        <source>Fjell</source>
-        <translation>Fjell</translation>
-    </message>
-    <message>
-        <source>Oksygen</source>
-        <translation>Oksygen</translation>
-    </message>
-    <message>
-        <source>Hav</source>
-        <translation>Hav</translation>
-    </message>
-    <message>
-        <source>Mål!</source>
-        <translation>Mål!</translation>
-    </message>
-    <message>
-        <source>Skip!</source>
-        <translation>Skip!</translation>
-    </message>
-    <message>
-        <source>Fjære</source>
-        <translation>Fjøre</translation>
-    </message>
-    <message>
         <source>Flyr</source>
         <translation>Flyg</translation>
-    </message>
-    <message>
-        <source>Variabel</source>
-        <translation>Variabel</translation>
-    </message>
-    <message>
-        <source>Jevn</source>
-        <translation>Jamn</translation>
-    </message>
-    <message>
-        <source>Økende</source>
-        <translation>Aukande</translation>
     </message>
     <message>
         <source>Flyrapport</source>

@@ -10,6 +10,7 @@
 
 #include "platform/plattform.h"
 #include "text/ny_fil.h"
+#include "ui/kjernetekst.h"
 
 namespace svevelab {
 
@@ -88,26 +89,13 @@ QString Lagre_Innlevering(const std::string& grunnavn, const char* etternavn, co
 }
 
 QString Utfallsnavn(int kode) {
-    switch (kode) {
-        case Kode_Fjell: return QCoreApplication::translate("Innlevering", "Fjell");
-        case Kode_Oksygen: return QCoreApplication::translate("Innlevering", "Oksygen");
-        case Kode_Hav:
-        case Kode_Utover_Havet: return QCoreApplication::translate("Innlevering", "Hav");
-        case Kode_Maal: return QCoreApplication::translate("Innlevering", "Mål!");
-        case Kode_Skip: return QCoreApplication::translate("Innlevering", "Skip!");
-        case Kode_Fjaere: return QCoreApplication::translate("Innlevering", "Fjære");
-        default: return QCoreApplication::translate("Innlevering", "Flyr");
-    }
+    // A flight still under way has no place name; the others are the
+    // outcome names the flight window shows.
+    if (kode == Kode_Flyr) return QCoreApplication::translate("Innlevering", "Flyr");
+    return Kjernetekst("Flytur", Terreng_Navn(kode));
 }
 
-QString Vindprofilnavn(int vindprofil) {
-    switch (vindprofil) {
-        case Vindprofil_Variabel: return QCoreApplication::translate("Innlevering", "Variabel");
-        case Vindprofil_Jevn: return QCoreApplication::translate("Innlevering", "Jevn");
-        case Vindprofil_Okende: return QCoreApplication::translate("Innlevering", "Økende");
-        default: return {};
-    }
-}
+QString Vindprofilnavn(int vindprofil) { return Kjernetekst("Flytur", Vindprofil_Navn(vindprofil)); }
 
 Rapporttekster Oversatte_Rapporttekster() {
     Rapporttekster t;
