@@ -111,24 +111,6 @@ char32_t Utf16_Enhet(std::string_view b, std::size_t i, bool stor_ende) {
     return stor_ende ? (char32_t{u(i)} << 8) | u(i + 1) : (char32_t{u(i + 1)} << 8) | u(i);
 }
 
-void Legg_Til_Utf8(std::string& ut, char32_t tegn) {
-    if (tegn < 0x80) {
-        ut += static_cast<char>(tegn);
-    } else if (tegn < 0x800) {
-        ut += static_cast<char>(0xC0 | (tegn >> 6));
-        ut += static_cast<char>(0x80 | (tegn & 0x3F));
-    } else if (tegn < 0x10000) {
-        ut += static_cast<char>(0xE0 | (tegn >> 12));
-        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (tegn & 0x3F));
-    } else {
-        ut += static_cast<char>(0xF0 | (tegn >> 18));
-        ut += static_cast<char>(0x80 | ((tegn >> 12) & 0x3F));
-        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (tegn & 0x3F));
-    }
-}
-
 std::string Utf16_Til_Utf8(std::string_view bytes, bool stor_ende) {
     std::string ut;
     ut.reserve(bytes.size() / 2);

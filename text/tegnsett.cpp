@@ -30,19 +30,6 @@ char Byte_For_Tegn(char32_t tegn) {
     return '?';
 }
 
-void Legg_Til_Utf8(std::string& ut, char32_t tegn) {
-    if (tegn < 0x80) {
-        ut += static_cast<char>(tegn);
-    } else if (tegn < 0x800) {
-        ut += static_cast<char>(0xC0 | (tegn >> 6));
-        ut += static_cast<char>(0x80 | (tegn & 0x3F));
-    } else {
-        ut += static_cast<char>(0xE0 | (tegn >> 12));
-        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (tegn & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 character at position i. Returns its length in bytes,
 // or 0 when the bytes there are not valid UTF-8 (overlong forms and
 // surrogates included).
@@ -79,6 +66,24 @@ std::size_t Les_Utf8(std::string_view tekst, std::size_t i, char32_t& tegn) {
 }
 
 }  // namespace
+
+void Legg_Til_Utf8(std::string& ut, char32_t tegn) {
+    if (tegn < 0x80) {
+        ut += static_cast<char>(tegn);
+    } else if (tegn < 0x800) {
+        ut += static_cast<char>(0xC0 | (tegn >> 6));
+        ut += static_cast<char>(0x80 | (tegn & 0x3F));
+    } else if (tegn < 0x10000) {
+        ut += static_cast<char>(0xE0 | (tegn >> 12));
+        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (tegn & 0x3F));
+    } else {
+        ut += static_cast<char>(0xF0 | (tegn >> 18));
+        ut += static_cast<char>(0x80 | ((tegn >> 12) & 0x3F));
+        ut += static_cast<char>(0x80 | ((tegn >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (tegn & 0x3F));
+    }
+}
 
 std::string Til_Cp1252(std::string_view utf8) {
     std::string ut;

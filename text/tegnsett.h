@@ -19,4 +19,7 @@ std::string Fra_Cp1252(std::string_view cp1252);
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
 bool Er_Gyldig_Utf8(std::string_view tekst);
 
+// Appends one code point (up to U+10FFFF) to `ut` as UTF-8.
+void Legg_Til_Utf8(std::string& ut, char32_t tegn);
+
 }  // namespace svevelab
