@@ -67,10 +67,13 @@ done
 # A build configured with Debian's build flags (as scripts/pakke does) must
 # give binaries that pass hardening-check, and lintian must find no
 # hardening tag; other builds are packed for the file checks only.
+# Control-flow protection is not asked for: Debian 12's C start files
+# (Scrt1.o, crti.o, crtn.o) carry no IBT/SHSTK property, so the linker
+# drops it from every program linked there, Debian's own included.
 if grep -q '^CMAKE_CXX_FLAGS:.*_FORTIFY_SOURCE' "$bygg/CMakeCache.txt"; then
     for fil in usr/bin/svevelab usr/bin/svevelab-bane usr/libexec/svevelab/svevelab-poengtavle \
                "usr/lib/$multiarch/svevelab/svevelab-video.so" "usr/lib/$multiarch/svevelab/svevelab-utskrift.so"; do
-        hardening-check --quiet "$ut/rot/$fil" || { echo "FEIL: $fil er ikke herdet" >&2; feil=1; }
+        hardening-check --quiet --nocfprotection "$ut/rot/$fil" || { echo "FEIL: $fil er ikke herdet" >&2; feil=1; }
     done
     if lintian --allow-root --no-tag-display-limit "$deb" | grep -E 'hardening|relro|bindnow|stack-protector|fortify'; then
         echo "FEIL: lintian fant herdingsmerker" >&2
