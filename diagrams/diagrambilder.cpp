@@ -24,14 +24,6 @@ const QColor Rammegra(128, 128, 128);
 
 QColor Farge(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-Qt::PenStyle Penn(Linjestil stil) {
-    switch (stil) {
-    case Linjestil::Hel: return Qt::SolidLine;
-    case Linjestil::Stiplet: return Qt::DashLine;
-    case Linjestil::Prikket: return Qt::DotLine;
-    }
-    return Qt::SolidLine;
-}
 
 // How the numbers of an axis are written.
 enum class Tallform {
@@ -237,7 +229,7 @@ public:
         }
         // Flat ends keep the dashes and dots apart as their pattern says.
         const Qt::PenCapStyle ende = kurve.stil == Linjestil::Hel ? Qt::RoundCap : Qt::FlatCap;
-        maler_.setPen(QPen(Farge(kurve.farge), bredde, Penn(kurve.stil), ende, Qt::RoundJoin));
+        maler_.setPen(QPen(Farge(kurve.farge), bredde, Pennestil(kurve.stil), ende, Qt::RoundJoin));
         maler_.setBrush(Qt::NoBrush);
         maler_.drawPath(sti);
     }
@@ -253,6 +245,15 @@ private:
 
 
 }  // namespace
+
+Qt::PenStyle Pennestil(Linjestil stil) {
+    switch (stil) {
+    case Linjestil::Hel: return Qt::SolidLine;
+    case Linjestil::Stiplet: return Qt::DashLine;
+    case Linjestil::Prikket: return Qt::DotLine;
+    }
+    return Qt::SolidLine;
+}
 
 QPointF Diagrambilde::Punkt(double x, double y) const {
     return QPointF(Plott.left() + (x - X_Fra) / (X_Til - X_Fra) * Plott.width(),
@@ -388,19 +389,19 @@ Diagrambilde Tegn_Loftdiagram(QSize storrelse) {
     const double kald_x = 0.39 * t.B();
     const QPointF kald_plass(kald_x, kurve_y(Bakketemp_Lav, kald_x + bredde) - 2.3 * linje);
 
-    // Under the words, a short piece of the curve's own line, so the legend
+    // Beside the words, a short piece of the curve's own line, so the legend
     // names its curve by style as well as by place.
     auto forklaring = [&](QPointF plass, const QString& linje1, const QString& grader,
                           const Diagramkurve& kurve) {
         t.Skriv_Biter({{linje1}}, plass.x(), plass.y() + mal.ascent());
         t.Skriv_Biter({{grader}, {QStringLiteral("o"), true}, {QStringLiteral("C")}}, plass.x(),
                       plass.y() + linje + mal.ascent());
-        const double grader_bredde = mal.horizontalAdvance(grader + QStringLiteral("oC"));
+        // Left of the words, where both rising curves run lower.
         const double midt = plass.y() + 1.5 * linje;
-        const double fra = plass.x() + grader_bredde + 0.3 * linje;
+        const double til = plass.x() - 0.3 * linje;
         t.Maler().save();
-        t.Maler().setPen(QPen(Farge(kurve.farge), 2, Penn(kurve.stil), Qt::FlatCap));
-        t.Maler().drawLine(QPointF(fra, midt), QPointF(fra + 2.3 * linje, midt));
+        t.Maler().setPen(QPen(Farge(kurve.farge), 2, Pennestil(kurve.stil), Qt::FlatCap));
+        t.Maler().drawLine(QPointF(til - 2.3 * linje, midt), QPointF(til, midt));
         t.Maler().restore();
         ut.Forklaringer << linje1 << grader + QStringLiteral("oC");
     };
