@@ -65,6 +65,10 @@ frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
     twips::Plasser(*cmd_lukk, 5040, 4950, 1050, 345);
     connect(cmd_lukk, &QPushButton::clicked, this, &frm_Diagram::cmd_lukk_Click);
     Esc_Trykker(*this, *cmd_lukk);
+    // "Lukk" stays first for the keyboard, as when it was the only button:
+    // the window opens with it focused, and Enter closes the diagram.
+    setTabOrder(cmd_lukk, cmd_Tabell);
+    cmd_lukk->setFocus();
     Sett_Tekster();
 }
 

@@ -201,9 +201,11 @@ TEST_F(DiagramVindu, TabellenApnesFraTastaturetOgFolgerDiagrammet) {
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
 
-    // Tab from "Lukk" reaches "Vis som tabell", and the space bar presses it.
+    // The window opens on "Lukk"; Tab from there reaches "Vis som tabell",
+    // and the space bar presses it.
     EXPECT_EQ(d.cmd_Tabell->text(), QStringLiteral("Vis som tabell"));
-    d.cmd_lukk->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), d.cmd_lukk) << QApplication::focusWidget()->objectName().toStdString();
     for (int i = 0; i < 4 && QApplication::focusWidget() != d.cmd_Tabell; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), d.cmd_Tabell);
