@@ -138,6 +138,32 @@ TEST(Diagrambilder, LoftdiagrammetHarBeggeKurveneOgBlaaOverToppen) {
     EXPECT_EQ(d.Forklaringer, Liste({"Utetemp.  ", "+5oC", "Utetemp.         ", "-10oC"}));
 }
 
+// The picture draws each curve in the style the curves are described with:
+// followed closely, the solid one is unbroken and the dashed one has gaps.
+TEST(Diagrambilder, LoftkurvenesLinjestilSesIBildet) {
+    const Diagrambilde d = Tegn_Loftdiagram();
+    const Diagramverdier verdier = Loftverdier();
+    for (const Diagramkurve& kurve : verdier.kurver) {
+        SCOPED_TRACE(static_cast<int>(kurve.stil));
+        // Four looks per segment of the polyline, away from its ends.
+        int treff = 0, antall = 0;
+        for (std::size_t i = 1; i + 2 < kurve.punkter.size(); ++i) {
+            const QPointF a = d.Punkt(kurve.punkter[i].x, kurve.punkter[i].y);
+            const QPointF b = d.Punkt(kurve.punkter[i + 1].x, kurve.punkter[i + 1].y);
+            for (double f : {0.0, 0.25, 0.5, 0.75}) {
+                ++antall;
+                if (Farge_Ved(d.Bilde, a + f * (b - a), Farge(kurve.farge), 0, 60)) ++treff;
+            }
+        }
+        const double andel = static_cast<double>(treff) / antall;
+        if (kurve.stil == Linjestil::Hel)
+            EXPECT_GT(andel, 0.95);
+        else
+            EXPECT_LT(andel, 0.85);
+        EXPECT_GT(andel, 0.4);
+    }
+}
+
 TEST(Diagrambilder, VindpilerEnderVedVindstyrken) {
     const QColor plottgra(227, 227, 227);
     for (int profil : {1, 2, 3}) {
