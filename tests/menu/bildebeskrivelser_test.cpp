@@ -1,6 +1,7 @@
 // Every picture a pupil can see in the main menu, the slide show, the help
 // panels and the diagram window is spoken by a screen reader: each has a
 // description in the accessibility tree, in Bokmål and in Nynorsk.
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 #include <QPixmap>
@@ -51,6 +52,10 @@ protected:
         auto& vis = kontekst.Hent<frm_Vis_Instr>();
         for (int nr = 1; nr <= frm_Vis_Instr::Antall_Lysbilder; ++nr) {
             Samle(QStringLiteral("lysbilde %1").arg(nr), vis, bilder);
+            // The slide's own text, not one left from the slide before.
+            EXPECT_EQ(vis.img_Visn_Ramme->accessibleDescription(),
+                      QCoreApplication::translate(Bilde_Kontekst, Lysbilde_Beskrivelse(99 + nr)))
+                << nr;
             if (nr < frm_Vis_Instr::Antall_Lysbilder) Klikk(vis.cmd_neste);
         }
         Klikk(vis.cmd_Avbryt);
@@ -66,6 +71,9 @@ protected:
             Hjelpepanel(kontekst, p.panel, twips::Ytre(meny));
             auto& hjelp = kontekst.Hent<frm_Vis_Hjelp>();
             Samle(QStringLiteral("hjelp ") + QString::fromUtf8(p.navn), hjelp, bilder);
+            EXPECT_EQ(hjelp.img_Visn_Ramme->accessibleDescription(),
+                      QCoreApplication::translate(Bilde_Kontekst, Hjelpebilde_Beskrivelse(p.panel)))
+                << p.navn;
             Klikk(hjelp.Command1);
             Behandle_Hendelser();
         }
