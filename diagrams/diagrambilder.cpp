@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diagrams/diagramkurver.h"
+#include "diagrams/diagramtekst.h"
 #include "physics/ballongmodell.h"
 #include "physics/flytur_data.h"
 #include "platform/skrift.h"
@@ -19,11 +20,10 @@ namespace svevelab {
 
 namespace {
 
-const QColor Rod(255, 0, 0);
-const QColor Bla(0, 0, 255);
-const QColor Lys_Gra(192, 192, 192);
-const QColor Plottgra(227, 227, 227);
 const QColor Rammegra(128, 128, 128);
+
+QColor Farge(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
 
 // How the numbers of an axis are written.
 enum class Tallform {
@@ -33,12 +33,6 @@ enum class Tallform {
     To_Desimaler,       // 0,50
     Kortest,            // 0,5 and 1
 };
-
-QString Med_Komma(double verdi, int desimaler) {
-    char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%.*f", desimaler, verdi);
-    return QString::fromLatin1(tekst).replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 QString Tall(double verdi, Tallform form) {
     switch (form) {
@@ -223,7 +217,8 @@ public:
         }
     }
 
-    void Kurve(const std::vector<Kurvepunkt>& punkter, const QColor& farge, double bredde) {
+    void Kurve(const Diagramkurve& kurve, double bredde) {
+        const std::vector<Kurvepunkt>& punkter = kurve.punkter;
         QPainterPath sti;
         for (std::size_t i = 0; i < punkter.size(); ++i) {
             const QPointF p = P(punkter[i].x, punkter[i].y);
@@ -232,7 +227,9 @@ public:
             else
                 sti.lineTo(p);
         }
-        maler_.setPen(QPen(farge, bredde, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // Flat ends keep the dashes and dots apart as their pattern says.
+        const Qt::PenCapStyle ende = kurve.stil == Linjestil::Hel ? Qt::RoundCap : Qt::FlatCap;
+        maler_.setPen(QPen(Farge(kurve.farge), bredde, Pennestil(kurve.stil), ende, Qt::RoundJoin));
         maler_.setBrush(Qt::NoBrush);
         maler_.drawPath(sti);
     }
@@ -249,6 +246,15 @@ private:
 
 }  // namespace
 
+Qt::PenStyle Pennestil(Linjestil stil) {
+    switch (stil) {
+    case Linjestil::Hel: return Qt::SolidLine;
+    case Linjestil::Stiplet: return Qt::DashLine;
+    case Linjestil::Prikket: return Qt::DotLine;
+    }
+    return Qt::SolidLine;
+}
+
 QPointF Diagrambilde::Punkt(double x, double y) const {
     return QPointF(Plott.left() + (x - X_Fra) / (X_Til - X_Fra) * Plott.width(),
                    Plott.bottom() - (y - Y_Fra) / (Y_Til - Y_Fra) * Plott.height());
@@ -261,7 +267,8 @@ QSize Diagramstorrelse() {
 
 Diagrambilde Tegn_Temperaturdiagram(float bakketemp, QSize storrelse) {
     Diagrambilde ut;
-    Tegning t(ut, storrelse, Qt::white, QStringLiteral("MS Sans Serif"));
+    const Diagramverdier verdier = Temperaturverdier(bakketemp);
+    Tegning t(ut, storrelse, Farge(verdier.bakgrunn), QStringLiteral("MS Sans Serif"));
     const double tg = bakketemp - 273.0;
     t.Sett_Plott(0.15, 0.05, 0.92, 0.80, tg - 20, tg, 0, 3.5);
     t.Akser();
@@ -273,13 +280,14 @@ Diagrambilde Tegn_Temperaturdiagram(float bakketemp, QSize storrelse) {
                 {QStringLiteral("o"), true},
                 {QStringLiteral("C)")}});
     t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Høyde (km)"));
-    t.Kurve(Temperaturkurve(bakketemp), Rod, 2);
+    for (const Diagramkurve& kurve : verdier.kurver) t.Kurve(kurve, 2);
     return ut;
 }
 
 Diagrambilde Tegn_Trykkdiagram(QSize storrelse) {
     Diagrambilde ut;
-    Tegning t(ut, storrelse, Qt::white, QStringLiteral("MS Sans Serif"));
+    const Diagramverdier verdier = Trykkverdier();
+    Tegning t(ut, storrelse, Farge(verdier.bakgrunn), QStringLiteral("MS Sans Serif"));
     t.Sett_Plott(0.15, 0.05, 0.92, 0.80, 60, 100, 0, 3.5);
     t.Akser();
     t.X_Merker(2, 4);
@@ -288,7 +296,7 @@ Diagrambilde Tegn_Trykkdiagram(QSize storrelse) {
     t.Y_Etiketter(Trinn(0, 3.5, 0.5), Tallform::To_Desimaler, true, 4);
     t.X_Tittel({{QCoreApplication::translate("Diagrambilder", "Trykk  (%)")}});
     t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Høyde (km)"));
-    t.Kurve(Trykkurve(), Rod, 2);
+    for (const Diagramkurve& kurve : verdier.kurver) t.Kurve(kurve, 2);
     return ut;
 }
 
@@ -305,12 +313,13 @@ Diagrambilde Tegn_Vinddiagram(int vindprofil, QSize storrelse) {
                                               : Oppsett{15, Tallform::Kortest, Tallform::Kortest};
 
     Diagrambilde ut;
+    const Diagramverdier verdier = Vindverdier(vindprofil);
     Tegning t(ut, storrelse, Qt::white, QStringLiteral("Arial"));
     t.Sett_Plott(0.17, 0.05, 0.93, 0.80, 0, oppsett.fart_til, 0, 3);
 
     QPainter& maler = t.Maler();
     maler.setPen(QPen(Rammegra, 1));
-    maler.setBrush(Plottgra);
+    maler.setBrush(Farge(verdier.bakgrunn));
     maler.drawRect(t.Plott());
 
     t.Akser();
@@ -325,12 +334,14 @@ Diagrambilde Tegn_Vinddiagram(int vindprofil, QSize storrelse) {
     // by 6 units of a 387 × 372 picture.
     const double hode_lengde = 6 * t.B() / 387;
     const double hode_halv = 3 * t.H() / 372;
-    maler.setBrush(Qt::black);
-    for (const Kurvepunkt& pil : Vindpiler(vindprofil)) {
+    const Diagramkurve& kurve = verdier.kurver.front();
+    const QColor pilfarge = Farge(kurve.farge);
+    maler.setBrush(pilfarge);
+    for (const Kurvepunkt& pil : kurve.punkter) {
         const QPointF start = t.P(0, pil.y);
         const QPointF spiss = t.P(pil.x, pil.y);
         const double hode_x = std::max(start.x(), spiss.x() - hode_lengde);
-        maler.setPen(QPen(Qt::black, 1.2));
+        maler.setPen(QPen(pilfarge, 1.2));
         maler.drawLine(start, QPointF(hode_x, spiss.y()));
         maler.setPen(Qt::NoPen);
         const QPointF hode[] = {spiss, QPointF(hode_x, spiss.y() - hode_halv),
@@ -342,7 +353,8 @@ Diagrambilde Tegn_Vinddiagram(int vindprofil, QSize storrelse) {
 
 Diagrambilde Tegn_Loftdiagram(QSize storrelse) {
     Diagrambilde ut;
-    Tegning t(ut, storrelse, Lys_Gra, QStringLiteral("MS Sans Serif"));
+    const Diagramverdier verdier = Loftverdier();
+    Tegning t(ut, storrelse, Farge(verdier.bakgrunn), QStringLiteral("MS Sans Serif"));
     t.Sett_Plott(0.15, 0.12, 0.95, 0.80, 40, 100, 200, 600);
 
     // The grid: a line every 5 °C and every 50 kg across the whole plot.
@@ -359,10 +371,7 @@ Diagrambilde Tegn_Loftdiagram(QSize storrelse) {
     t.Y_Tittel(QCoreApplication::translate("Diagrambilder", "Løfte-evne (kg)"));
 
     // Above 600 kg the cold-day curve runs on over the top line.
-    const auto varm = Loftkurve(Bakketemp_Hoy);
-    const auto kald = Loftkurve(Bakketemp_Lav);
-    t.Kurve(varm, Rod, 2);
-    t.Kurve(kald, Bla, 2);
+    for (const Diagramkurve& kurve : verdier.kurver) t.Kurve(kurve, 2);
 
     // Each legend stands beside its curve, clear of it along its whole
     // width: the warm day's just below the red curve near 82 °C, the cold
@@ -380,14 +389,24 @@ Diagrambilde Tegn_Loftdiagram(QSize storrelse) {
     const double kald_x = 0.39 * t.B();
     const QPointF kald_plass(kald_x, kurve_y(Bakketemp_Lav, kald_x + bredde) - 2.3 * linje);
 
-    auto forklaring = [&](QPointF plass, const QString& linje1, const QString& grader) {
+    // Beside the words, a short piece of the curve's own line, so the legend
+    // names its curve by style as well as by place.
+    auto forklaring = [&](QPointF plass, const QString& linje1, const QString& grader,
+                          const Diagramkurve& kurve) {
         t.Skriv_Biter({{linje1}}, plass.x(), plass.y() + mal.ascent());
         t.Skriv_Biter({{grader}, {QStringLiteral("o"), true}, {QStringLiteral("C")}}, plass.x(),
                       plass.y() + linje + mal.ascent());
+        // Left of the words, where both rising curves run lower.
+        const double midt = plass.y() + 1.5 * linje;
+        const double til = plass.x() - 0.3 * linje;
+        t.Maler().save();
+        t.Maler().setPen(QPen(Farge(kurve.farge), 2, Pennestil(kurve.stil), Qt::FlatCap));
+        t.Maler().drawLine(QPointF(til - 2.3 * linje, midt), QPointF(til, midt));
+        t.Maler().restore();
         ut.Forklaringer << linje1 << grader + QStringLiteral("oC");
     };
-    forklaring(varm_plass, QStringLiteral("Utetemp.  "), QStringLiteral("+5"));
-    forklaring(kald_plass, QStringLiteral("Utetemp.         "), QStringLiteral("-10"));
+    forklaring(varm_plass, QStringLiteral("Utetemp.  "), QStringLiteral("+5"), verdier.kurver.at(0));
+    forklaring(kald_plass, QStringLiteral("Utetemp.         "), QStringLiteral("-10"), verdier.kurver.at(1));
     return ut;
 }
 

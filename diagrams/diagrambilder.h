@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include "diagrams/diagramkurver.h"
+
 namespace svevelab {
 
 // A drawn diagram and what went onto it.
@@ -29,6 +31,9 @@ struct Diagrambilde {
     // The pixel of a value pair.
     QPointF Punkt(double x, double y) const;
 };
+
+// The pen of a curve's line style.
+Qt::PenStyle Pennestil(Linjestil stil);
 
 // The size the diagram window shows its pictures at (pixels).
 QSize Diagramstorrelse();

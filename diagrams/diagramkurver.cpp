@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "physics/atmosfaere.h"
+#include "text/oversettbar.h"
 
 namespace svevelab {
 
 namespace {
-
-// The air mass of the envelope times temperature (kg K).
 
 // The diagrams show temperatures as kelvin − 273.
 constexpr double Null_Celsius = 273;
@@ -67,6 +66,55 @@ std::vector<Kurvepunkt> Loftkurve(float bakketemp) {
     for (int t = 40; t <= 100; ++t)
         kurve.push_back({static_cast<double>(t), Loefteevne(bakketemp, t + Null_Celsius)});
     return kurve;
+}
+
+namespace {
+
+constexpr Rgb Hvit{255, 255, 255};
+constexpr Rgb Svart{0, 0, 0};
+constexpr Rgb Rod{255, 0, 0};
+// On the lift diagram's grey the plain red reaches only about 2:1; this
+// darker red keeps the curve at 3:1 or more.
+constexpr Rgb Mork_Rod{176, 0, 0};
+constexpr Rgb Bla{0, 0, 255};
+constexpr Rgb Plottgra{227, 227, 227};
+constexpr Rgb Lys_Gra{192, 192, 192};
+
+constexpr Tabellkolonne Hoyde_Kolonne{OVERSETTBAR("Diagramkurver", "Høyde (km)"), 3};
+
+}  // namespace
+
+Diagramverdier Temperaturverdier(float bakketemp) {
+    Diagramverdier v{Diagramslag::Temperatur, bakketemp, 0, true, Hoyde_Kolonne, Hvit, {}};
+    v.kurver.push_back({Temperaturkurve(bakketemp),
+                        {OVERSETTBAR("Diagramkurver", "Temperatur (°C)"), 1}, Rod, Linjestil::Hel});
+    return v;
+}
+
+Diagramverdier Trykkverdier() {
+    Diagramverdier v{Diagramslag::Trykk, 0, 0, true, Hoyde_Kolonne, Hvit, {}};
+    v.kurver.push_back({Trykkurve(), {OVERSETTBAR("Diagramkurver", "Trykk (% av trykket ved bakken)"), 0},
+                        Rod, Linjestil::Hel});
+    return v;
+}
+
+Diagramverdier Vindverdier(int vindprofil) {
+    Diagramverdier v{Diagramslag::Vind, 0, vindprofil, true, Hoyde_Kolonne, Plottgra, {}};
+    v.kurver.push_back({Vindpiler(vindprofil), {OVERSETTBAR("Diagramkurver", "Vindhastighet (m/s)"), 1},
+                        Svart, Linjestil::Hel});
+    return v;
+}
+
+Diagramverdier Loftverdier() {
+    Diagramverdier v{Diagramslag::Loft, 0, 0, false,
+                     {OVERSETTBAR("Diagramkurver", "Temperatur i ballongen (°C)"), 0}, Lys_Gra, {}};
+    v.kurver.push_back({Loftkurve(Bakketemp_Hoy),
+                        {OVERSETTBAR("Diagramkurver", "Løfte-evne ved utetemp. +5 °C (kg)"), 1}, Mork_Rod,
+                        Linjestil::Hel});
+    v.kurver.push_back({Loftkurve(Bakketemp_Lav),
+                        {OVERSETTBAR("Diagramkurver", "Løfte-evne ved utetemp. -10 °C (kg)"), 1}, Bla,
+                        Linjestil::Stiplet});
+    return v;
 }
 
 }  // namespace svevelab

@@ -3,6 +3,8 @@
 #include <QEvent>
 
 #include "diagrams/diagrambilder.h"
+#include "diagrams/diagramtekst.h"
+#include "diagrams/frm_Diagramtabell.h"
 #include "ui/esc_trykker.h"
 #include "ui/vindusramme.h"
 #include "ui/vis_vindu.h"
@@ -26,6 +28,19 @@ std::optional<int> Vindgraf(int vindprofil) {
     }
 }
 
+std::optional<Diagramverdier> Verdier_For_Graf(int indeks) {
+    switch (indeks) {
+    case Graf_Loft: return Loftverdier();
+    case Graf_Temp_Hoy: return Temperaturverdier(Bakketemp_Hoy);
+    case Graf_Trykk: return Trykkverdier();
+    case Graf_Vind_1: return Vindverdier(Vindprofil_Variabel);
+    case Graf_Vind_2: return Vindverdier(Vindprofil_Jevn);
+    case Graf_Vind_3: return Vindverdier(Vindprofil_Okende);
+    case Graf_Temp_Lav: return Temperaturverdier(Bakketemp_Lav);
+    default: return std::nullopt;
+    }
+}
+
 frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
     setWindowFlags(Fast_Dialogramme);
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -34,14 +49,26 @@ frm_Diagram::frm_Diagram(Programkontekst& k) : kontekst(k), data(k.data) {
     setFixedSize(size());
 
     img_Vis = new QLabel(this);
+    img_Vis->setObjectName(QStringLiteral("img_Vis"));
     twips::Plasser(*img_Vis, 0, 0, Bildebredde, Bildehoyde);
     img_Vis->setScaledContents(true);
 
-    // "Lukk" lies over the picture's bottom-right corner.
+    // "Vis som tabell" lies in the picture's empty bottom-left corner,
+    // "Lukk" over its bottom-right corner.
+    cmd_Tabell = new QPushButton(this);
+    cmd_Tabell->setObjectName(QStringLiteral("cmd_Tabell"));
+    twips::Plasser(*cmd_Tabell, 90, 4950, 1800, 345);
+    cmd_Tabell->setEnabled(false);
+    connect(cmd_Tabell, &QPushButton::clicked, this, &frm_Diagram::cmd_Tabell_Click);
+
     cmd_lukk = new QPushButton(this);
     twips::Plasser(*cmd_lukk, 5040, 4950, 1050, 345);
     connect(cmd_lukk, &QPushButton::clicked, this, &frm_Diagram::cmd_lukk_Click);
     Esc_Trykker(*this, *cmd_lukk);
+    // "Lukk" stays first for the keyboard, as when it was the only button:
+    // the window opens with it focused, and Enter closes the diagram.
+    setTabOrder(cmd_lukk, cmd_Tabell);
+    cmd_lukk->setFocus();
     Sett_Tekster();
 }
 
@@ -69,6 +96,28 @@ void frm_Diagram::Sett_Tekster() {
     if (vist_) img_Vis->setPixmap(img_Graf[*vist_]);
     if (tittel_) setWindowTitle(tr(tittel_));
     cmd_lukk->setText(tr("Lukk"));
+    cmd_Tabell->setText(tr("Vis som tabell"));
+    Beskriv_Vist_Graf();
+}
+
+void frm_Diagram::Beskriv_Vist_Graf() {
+    const std::optional<Diagramverdier> verdier = vist_ ? Verdier_For_Graf(*vist_) : std::nullopt;
+    img_Vis->setAccessibleName(tittel_ ? tr(tittel_) : QString());
+    img_Vis->setAccessibleDescription(verdier ? Diagrambeskrivelse(*verdier) : QString());
+    cmd_Tabell->setEnabled(verdier.has_value());
+    if (tabell_ && verdier) tabell_->Vis_Verdier(*verdier, tittel_);
+}
+
+void frm_Diagram::cmd_Tabell_Click() {
+    if (!vist_) return;
+    const std::optional<Diagramverdier> verdier = Verdier_For_Graf(*vist_);
+    if (!verdier) return;
+    if (!tabell_) tabell_ = new frm_Diagramtabell(this);
+    tabell_->Vis_Verdier(*verdier, tittel_);
+    tabell_->show();
+    tabell_->raise();
+    tabell_->activateWindow();
+    tabell_->tbl_Verdier->setFocus();
 }
 
 void frm_Diagram::changeEvent(QEvent* hendelse) {
@@ -79,15 +128,19 @@ void frm_Diagram::changeEvent(QEvent* hendelse) {
 void frm_Diagram::Sett_Tittel(const char* bokmal) {
     tittel_ = bokmal;
     setWindowTitle(tr(bokmal));
+    Beskriv_Vist_Graf();
 }
 
 void frm_Diagram::Vis_Graf(int indeks) {
     if (indeks < 0 || indeks >= static_cast<int>(img_Graf.size())) return;
     img_Vis->setPixmap(img_Graf[indeks]);
     vist_ = indeks;
+    Beskriv_Vist_Graf();
 }
 
 void frm_Diagram::cmd_lukk_Click() {
+    // The table belongs to the diagram and goes with it.
+    if (tabell_) tabell_->hide();
     hide();
     if (!data.Diagram_Fra_Vaervalg) {
         // Opened from a menu: bring back a load window the start sequence

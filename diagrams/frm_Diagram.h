@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "diagrams/diagramkurver.h"
 #include "ui/programkontekst.h"
 #include "platform/twips.h"
 
@@ -33,6 +34,11 @@ inline constexpr int Graf_Temp_Lav = 7;  // ground −10 °C
 std::optional<int> Temperaturgraf(float bakketemp);
 std::optional<int> Vindgraf(int vindprofil);
 
+// The curves a slot's picture draws; none for the empty slot.
+std::optional<Diagramverdier> Verdier_For_Graf(int indeks);
+
+class frm_Diagramtabell;
+
 class frm_Diagram : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +55,7 @@ public:
     std::array<QPixmap, 8> img_Graf;  // the pictures, never shown themselves
     QLabel* img_Vis = nullptr;        // the picture shown
     QPushButton* cmd_lukk = nullptr;  // "Lukk"
+    QPushButton* cmd_Tabell = nullptr;  // "Vis som tabell"
 
     // Puts the picture of a slot into img_Vis.
     void Vis_Graf(int indeks);
@@ -59,6 +66,10 @@ public:
     std::optional<int> Vist_Graf() const { return vist_; }
 
     void cmd_lukk_Click();
+    // Shows the values of the diagram on show as a table.
+    void cmd_Tabell_Click();
+    // The table window, once it has been asked for.
+    frm_Diagramtabell* Tabell() const { return tabell_; }
 
 protected:
     void changeEvent(QEvent* hendelse) override;
@@ -68,8 +79,12 @@ protected:
 private:
     void Sett_Tekster();
     void Tegn_Grafer();  // the pictures, their words in the written standard
+    // The picture in words for a screen reader, and the table, follow the
+    // diagram on show.
+    void Beskriv_Vist_Graf();
     std::optional<int> vist_;
     const char* tittel_ = nullptr;
+    frm_Diagramtabell* tabell_ = nullptr;
 };
 
 // The entries of the "V&ær" menu and "&Løft-diagram", in both windows.

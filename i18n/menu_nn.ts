@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO" sourcelanguage="nb_NO">
 <context>
+    <name>Bildebeskrivelser</name>
+    <message>
+        <source>Kart over øyene og fjordene i flyområdet. Ruta fra Lyfjord til Eidkjosen er en rød strek mellom to røde prikker.</source>
+        <translation>Kart over øyane og fjordane i flyområdet. Ruta frå Lyfjord til Eidkjosen er ein raud strek mellom to raude prikkar.</translation>
+    </message>
+    <message>
+        <source>Tegning av ruta sett fra siden: ballongen stiger fra Lyfjord til venstre, over to fjell med snø på toppen, og ned til landingsplassen i Eidkjosen mellom to røde flagg til høyre. Foran ligger havet med et skip; sol og skyer på himmelen.</source>
+        <translation>Teikning av ruta sett frå sida: ballongen stig frå Lyfjord til venstre, over to fjell med snø på toppen, og ned til landingsplassen i Eidkjosen mellom to raude flagg til høgre. Framfor ligg havet med eit skip; sol og skyer på himmelen.</translation>
+    </message>
+    <message>
+        <source>Flyturens tre faser i et eksempel: øverst temperaturen i ballongen over tid, nederst landskapet med vinden og ballongens bane fra start til landing mellom flaggene. Fase 1 er rød, fase 2 grønn og fase 3 blå.</source>
+        <translation>Dei tre fasane i flyturen i eit døme: øvst temperaturen i ballongen over tid, nedst landskapet med vinden og banen til ballongen frå start til landing mellom flagga. Fase 1 er raud, fase 2 grøn og fase 3 blå.</translation>
+    </message>
+    <message>
+        <source>Et lite løftdiagram med et regneeksempel: fra 400 kg i alt bort til kurven for 5 °C ute, og derfra ned til temperaturen lufta i ballongen må ha for å løfte vekta.</source>
+        <translation>Eit lite løftdiagram med eit reknedøme: frå 400 kg i alt bort til kurva for 5 °C ute, og derifrå ned til temperaturen lufta i ballongen må ha for å løfte vekta.</translation>
+    </message>
+    <message>
+        <source>Instrumentene i flyvinduet: termometer med temperaturkurve, propantank, brenner med flamme, forbruksmåler og klokke.</source>
+        <translation>Instrumenta i flyvindauget: termometer med temperaturkurve, propantank, brennar med flamme, forbruksmålar og klokke.</translation>
+    </message>
+    <message>
+        <source>Gammelt stikk: den første bemannede ballongen letter fra slottshagen ved La Muette i 1783. To menn vinker med hatten fra galleriet rundt ballongen, og en folkemengde ser på.</source>
+        <translation>Gammalt stikk: den første bemanna ballongen lettar frå slottshagen ved La Muette i 1783. To menn vinkar med hatten frå galleriet rundt ballongen, og ei folkemengd ser på.</translation>
+    </message>
+    <message>
+        <source>En moderne stripete varmluftballong med kurven, sett nedenfra mot en blå himmel.</source>
+        <translation>Ein moderne stripete varmluftballong med korga, sett nedanfrå mot ein blå himmel.</translation>
+    </message>
+    <message>
+        <source>En flettet kurv med propanflasker og rammen med den doble brenneren over.</source>
+        <translation>Ei fletta korg med propanflasker og ramma med den doble brennaren over.</translation>
+    </message>
+    <message>
+        <source>Ballongduken ligger utover gresset og blåses opp med luft fra en vifte.</source>
+        <translation>Ballongduken ligg utover graset og blir blåst opp med luft frå ei vifte.</translation>
+    </message>
+    <message>
+        <source>Ballongduken er halvveis fylt og ligger på siden; vifta blåser fortsatt luft inn.</source>
+        <translation>Ballongduken er halvvegs fylt og ligg på sida; vifta blæs framleis luft inn.</translation>
+    </message>
+    <message>
+        <source>Brenneren blåser en stor flamme inn i åpningen av duken mens ballongen fylles.</source>
+        <translation>Brennaren blæs ein stor flamme inn i opninga på duken medan ballongen blir fylt.</translation>
+    </message>
+    <message>
+        <source>En varmluftballong i fri flukt over åkrer, en fjord og fjell med snø.</source>
+        <translation>Ein varmluftballong i fri flukt over åkrar, ein fjord og fjell med snø.</translation>
+    </message>
+    <message>
+        <source>En reklameballong formet som en melkekartong, høyt over landskapet.</source>
+        <translation>Ein reklameballong forma som ein mjølkekartong, høgt over landskapet.</translation>
+    </message>
+    <message>
+        <source>En gassballong i nett med en kurv og to piloter; folk på bakken ser opp på den.</source>
+        <translation>Ein gassballong i nett med ei korg og to pilotar; folk på bakken ser opp på han.</translation>
+    </message>
+    <message>
+        <source>Et luftskip med gondol, propeller og ror over kysten.</source>
+        <translation>Eit luftskip med gondol, propellar og ror over kysten.</translation>
+    </message>
+    <message>
+        <source>Oppskåret skisse av ballongen som fløy jorda rundt: en heliumcelle øverst, en kjegle med varmluft under og gondolen nederst.</source>
+        <translation>Oppskoren skisse av ballongen som flaug jorda rundt: ei heliumcelle øvst, ei kjegle med varmluft under og gondolen nedst.</translation>
+    </message>
+</context>
+<context>
     <name>Dokumenter</name>
     <message>
         <source>Finner ikke Word</source>

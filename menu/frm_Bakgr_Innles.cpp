@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "diagrams/frm_Diagram.h"
+#include "menu/bildebeskrivelser.h"
 #include "menu/dokumenter.h"
 #include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
@@ -191,12 +192,17 @@ void frm_Bakgr_Innles::Lag_Flate() {
     // Created bottom first: the cartoon lies under the map, and both under
     // everything else.
     Image1 = new QLabel(Flate);
+    Image1->setObjectName(QStringLiteral("Image1"));
     twips::Plasser(*Image1, -120, 2580, 7590, 3585);
     Image1->setPixmap(Ressursbilde(QStringLiteral("hovedmeny_tegning.svg"), Image1->size(), Image1));
 
     Image2 = new QLabel(Flate);
+    Image2->setObjectName(QStringLiteral("Image2"));
     twips::Plasser(*Image2, -150, 15, 4830, 3570);
     Image2->setPixmap(Ressursbilde(QStringLiteral("hovedmeny_kart.svg"), Image2->size(), Image2));
+    // What the two pictures show, for a screen reader.
+    Sett_Tilgjengelig_Beskrivelse(*Image1, Bilde_Kontekst, Rutetegning_Beskrivelse());
+    Sett_Tilgjengelig_Beskrivelse(*Image2, Bilde_Kontekst, Kart_Beskrivelse());
 
     pic_Tekst = new Tekstflate(Flate);
     twips::Plasser(*pic_Tekst, 4710, 45, 2730, 3240);

@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QPalette>
 
+#include "menu/bildebeskrivelser.h"
 #include "menu/hjelpebilder.h"
 #include "menu/hjelpetekster.h"
 #include "platform/skjermforhold.h"
+#include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
 
 namespace svevelab {
@@ -97,6 +99,7 @@ void frm_Vis_Hjelp::Skriv_Panel() {
                           : *Vist_Panel == Hjelpepanel_Valg::Loeftdiagram ? img_Loeft
                                                                           : img_Instrumenter;
     img_Visn_Ramme->Sett_Bilde(lager->pixmap());
+    Sett_Tilgjengelig_Beskrivelse(*img_Visn_Ramme, Bilde_Kontekst, Hjelpebilde_Beskrivelse(*Vist_Panel));
     pic_Tekst_H->Tom();
     switch (*Vist_Panel) {
     case Hjelpepanel_Valg::Faser: Skriv_Faser_Tekst(*pic_Tekst_H); break;

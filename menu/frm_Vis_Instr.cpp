@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menu/bildebeskrivelser.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/hjelpebilder.h"
 #include "menu/lysbildetekster.h"
 #include "ui/svg_tekster.h"
+#include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
 #include "platform/skjermforhold.h"
@@ -183,6 +185,7 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
 
     Sett_Tekster();
     img_Visn_Ramme->Sett_Bilde(Img_Bilde[0]->pixmap());
+    Sett_Tilgjengelig_Beskrivelse(*img_Visn_Ramme, Bilde_Kontekst, Lysbilde_Beskrivelse(Forste_Lysbilde));
     Plasser_Lysbilde(100);
     img_Visn_Ramme->show();
     Sett_Tittel(false);
@@ -216,6 +219,7 @@ void frm_Vis_Instr::Sett_Tittel(bool bred_strek) {
 
 void frm_Vis_Instr::Vis_Bilde(int n) {
     img_Visn_Ramme->Sett_Bilde(Img_Bilde[static_cast<std::size_t>(n - 100)]->pixmap());
+    Sett_Tilgjengelig_Beskrivelse(*img_Visn_Ramme, Bilde_Kontekst, Lysbilde_Beskrivelse(n));
     img_Visn_Ramme->show();
     Plasser_Lysbilde(n);
     Skriv_Lysbildetekst(n);

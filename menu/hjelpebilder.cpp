@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/diagrambilder.h"
+#include "diagrams/diagramkurver.h"
 #include "physics/atmosfaere.h"
 #include "physics/ballongmodell.h"
 #include "physics/bane.h"
@@ -138,14 +140,19 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
     // The two curves, from the lift formula, 40 to 100 °C in steps of 1 °C.
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setClipRect(QRectF(p.left(), 0, p.width() + 1, Loeft_Storrelse.height()));
+    // The lines are styled as in the diagram window's lift diagram (the cold
+    // day dashed), so they differ by more than colour.
+    const Diagramverdier loft = Loftverdier();
     const struct {
         double bakketemp;
         QColor farge;
-    } kurver[] = {{Bakketemp_Hoy, Rod}, {Bakketemp_Lav, Bla}};
+        Qt::PenStyle stil;
+    } kurver[] = {{Bakketemp_Hoy, Rod, Pennestil(loft.kurver.at(0).stil)},
+                  {Bakketemp_Lav, Bla, Pennestil(loft.kurver.at(1).stil)}};
     for (const auto& kurve : kurver) {
         QPolygonF linje;
         for (int t = 40; t <= 100; ++t) linje << QPointF(akser.X(t), akser.Y(Loefteevne(kurve.bakketemp, t + 273.0)));
-        maler.setPen(QPen(kurve.farge, 2));
+        maler.setPen(QPen(kurve.farge, 2, kurve.stil, Qt::FlatCap));
         maler.drawPolyline(linje);
     }
     maler.setClipping(false);

@@ -29,7 +29,6 @@ bool Farge_Ved(const QImage& bilde, QPointF p, const QColor& farge, int radius =
 }
 
 const QColor Rod(255, 0, 0);
-const QColor Bla(0, 0, 255);
 
 QStringList Liste(std::initializer_list<const char*> tekster) {
     QStringList liste;
@@ -92,10 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Bildetilfelle>& info) { return std::string(info.param.navn); });
 
 // Every point of a curve is drawn in its colour where the axes put it.
-void Sjekk_Kurve(const Diagrambilde& d, const std::vector<Kurvepunkt>& kurve, const QColor& farge) {
+void Sjekk_Kurve(const Diagrambilde& d, const std::vector<Kurvepunkt>& kurve, const QColor& farge,
+                 int radius = 1) {
     for (const Kurvepunkt& p : kurve)
-        EXPECT_TRUE(Farge_Ved(d.Bilde, d.Punkt(p.x, p.y), farge)) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_TRUE(Farge_Ved(d.Bilde, d.Punkt(p.x, p.y), farge, radius)) << "(" << p.x << ", " << p.y << ")";
 }
+
+QColor Farge(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 TEST(Diagrambilder, TemperaturkurvenLiggerDerAkseneSierOgErRod) {
     for (float bakketemp : {Bakketemp_Hoy, Bakketemp_Lav}) {
@@ -120,8 +122,12 @@ TEST(Diagrambilder, TrykkurvenLiggerDerAkseneSierOgErRod) {
 TEST(Diagrambilder, LoftdiagrammetHarBeggeKurveneOgBlaaOverToppen) {
     const Diagrambilde d = Tegn_Loftdiagram();
     EXPECT_TRUE(Ligner(d.Bilde.pixel(2, 2), QColor(192, 192, 192), 0));
-    Sjekk_Kurve(d, Loftkurve(Bakketemp_Hoy), Rod);
-    Sjekk_Kurve(d, Loftkurve(Bakketemp_Lav), Bla);
+    // Each curve in its own colour; a point may fall in a gap of the dashed
+    // one, so there it is looked for a dash's length around.
+    const Diagramverdier verdier = Loftverdier();
+    ASSERT_EQ(verdier.kurver.size(), 2u);
+    Sjekk_Kurve(d, Loftkurve(Bakketemp_Hoy), Farge(verdier.kurver[0].farge));
+    Sjekk_Kurve(d, Loftkurve(Bakketemp_Lav), Farge(verdier.kurver[1].farge), 4);
     // Above 600 kg the blue curve runs on over the top grid line, still
     // inside the picture.
     const QPointF topp = d.Punkt(100, Loftkurve(Bakketemp_Lav).back().y);
@@ -130,6 +136,32 @@ TEST(Diagrambilder, LoftdiagrammetHarBeggeKurveneOgBlaaOverToppen) {
     // A black grid line at 70 °C between the curves.
     EXPECT_TRUE(Farge_Ved(d.Bilde, d.Punkt(70, 250), Qt::black, 0, 60));
     EXPECT_EQ(d.Forklaringer, Liste({"Utetemp.  ", "+5oC", "Utetemp.         ", "-10oC"}));
+}
+
+// The picture draws each curve in the style the curves are described with:
+// followed closely, the solid one is unbroken and the dashed one has gaps.
+TEST(Diagrambilder, LoftkurvenesLinjestilSesIBildet) {
+    const Diagrambilde d = Tegn_Loftdiagram();
+    const Diagramverdier verdier = Loftverdier();
+    for (const Diagramkurve& kurve : verdier.kurver) {
+        SCOPED_TRACE(static_cast<int>(kurve.stil));
+        // Four looks per segment of the polyline, away from its ends.
+        int treff = 0, antall = 0;
+        for (std::size_t i = 1; i + 2 < kurve.punkter.size(); ++i) {
+            const QPointF a = d.Punkt(kurve.punkter[i].x, kurve.punkter[i].y);
+            const QPointF b = d.Punkt(kurve.punkter[i + 1].x, kurve.punkter[i + 1].y);
+            for (double f : {0.0, 0.25, 0.5, 0.75}) {
+                ++antall;
+                if (Farge_Ved(d.Bilde, a + f * (b - a), Farge(kurve.farge), 0, 60)) ++treff;
+            }
+        }
+        const double andel = static_cast<double>(treff) / antall;
+        if (kurve.stil == Linjestil::Hel)
+            EXPECT_GT(andel, 0.95);
+        else
+            EXPECT_LT(andel, 0.85);
+        EXPECT_GT(andel, 0.4);
+    }
 }
 
 TEST(Diagrambilder, VindpilerEnderVedVindstyrken) {

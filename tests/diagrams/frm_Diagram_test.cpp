@@ -2,7 +2,15 @@
 // where "Lukk" leads.
 #include <QAction>
 
+#include <QFile>
+#include <QHeaderView>
+#include <QSet>
+
+#include "diagrams/diagramtekst.h"
 #include "diagrams/frm_Diagram.h"
+#include "diagrams/frm_Diagramtabell.h"
+#include "platform/malform.h"
+#include "tests/support/tilgjengelighetstre.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "prep/frm_LesMasse.h"
 #include "prep/frm_Vaer_Valg.h"
@@ -162,6 +170,123 @@ TEST_F(DiagramVindu, MenyMensVinddiagrammetFraVaervalgetStarGjorDetTilMenydiagra
     Klikk(Diagram().cmd_lukk);
     EXPECT_EQ(kontekst.Lastet<frm_LesMasse>(), nullptr);
     EXPECT_FALSE(data.Last_Venter);
+}
+
+// What the table window shows, cell by cell, headings first.
+QList<QStringList> Tabellinnhold(const frm_Diagramtabell& tabell) {
+    QList<QStringList> innhold;
+    const QTableWidget& t = *tabell.tbl_Verdier;
+    QStringList overskrifter;
+    for (int k = 0; k < t.columnCount(); ++k) overskrifter << t.horizontalHeaderItem(k)->text();
+    innhold << overskrifter;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList rad;
+        for (int k = 0; k < t.columnCount(); ++k) rad << (t.item(r, k) ? t.item(r, k)->text() : QString());
+        innhold << rad;
+    }
+    return innhold;
+}
+
+QList<QStringList> Som_Innhold(const Diagramtabell& tabell) {
+    QList<QStringList> innhold{tabell.Overskrifter};
+    innhold << tabell.Rader;
+    return innhold;
+}
+
+TEST_F(DiagramVindu, TabellenApnesFraTastaturetOgFolgerDiagrammet) {
+    frm_Bakgr_Innles& meny = Meny();
+    data.Vindprofil = Vindprofil_Jevn;
+    meny.mnu_Vind->trigger();
+    frm_Diagram& d = Diagram();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+
+    // The window opens on "Lukk"; Tab from there reaches "Vis som tabell",
+    // and the space bar presses it.
+    EXPECT_EQ(d.cmd_Tabell->text(), QStringLiteral("Vis som tabell"));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), d.cmd_lukk) << QApplication::focusWidget()->objectName().toStdString();
+    for (int i = 0; i < 4 && QApplication::focusWidget() != d.cmd_Tabell; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.cmd_Tabell);
+    QTest::keyClick(d.cmd_Tabell, Qt::Key_Space);
+
+    frm_Diagramtabell* tabell = d.Tabell();
+    ASSERT_NE(tabell, nullptr);
+    ASSERT_TRUE(tabell->isVisible());
+    EXPECT_EQ(tabell->windowTitle(), QStringLiteral("Verdiene i diagrammet: Vindprofil"));
+    EXPECT_EQ(Tabellinnhold(*tabell), Som_Innhold(Lag_Diagramtabell(Vindverdier(Vindprofil_Jevn))));
+    EXPECT_EQ(tabell->lbl_Beskrivelse->text(), Diagrambeskrivelse(Vindverdier(Vindprofil_Jevn)));
+    const QStringList feil = Navnefeil(*tabell);
+    EXPECT_TRUE(feil.isEmpty()) << feil.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tabell->tbl_Verdier->accessibleName(), QStringLiteral("Verdiene i tabell"));
+
+    // Another diagram from the menu: the open table shows its values.
+    meny.mnu_Loft_Diagram->trigger();
+    EXPECT_EQ(tabell->windowTitle(), QStringLiteral("Verdiene i diagrammet: Løft-diagram"));
+    EXPECT_EQ(Tabellinnhold(*tabell), Som_Innhold(Lag_Diagramtabell(Loftverdier())));
+    EXPECT_EQ(tabell->tbl_Verdier->columnCount(), 3);
+
+    // Esc closes the table and leaves the diagram.
+    // (A dialog shares activation with its owner, so waiting for the table
+    // to be active says nothing: make it the active window outright.)
+    QApplication::setActiveWindow(tabell);
+    ASSERT_EQ(QApplication::activeWindow(), tabell);
+    QTest::keyClick(tabell->tbl_Verdier, Qt::Key_Escape);
+    EXPECT_FALSE(tabell->isVisible());
+    EXPECT_TRUE(d.isVisible());
+
+    // "Lukk" of the diagram takes an open table with it.
+    Klikk(d.cmd_Tabell);
+    ASSERT_TRUE(tabell->isVisible());
+    Klikk(d.cmd_lukk);
+    EXPECT_FALSE(tabell->isVisible());
+}
+
+TEST_F(DiagramVindu, TabellenPaNynorsk) {
+    QFile::remove(Malform_Innstillingsfil());
+    frm_Bakgr_Innles& meny = Meny();
+    meny.mnu_Temp->trigger();
+    Klikk(Diagram().cmd_Tabell);
+    frm_Diagramtabell* tabell = Diagram().Tabell();
+    ASSERT_NE(tabell, nullptr);
+    const QString bokmal_beskrivelse = tabell->lbl_Beskrivelse->text();
+
+    Sett_Malform(Malform::Nynorsk);
+    Behandle_Hendelser();
+    EXPECT_EQ(tabell->windowTitle().toStdString(), "Verdiane i diagrammet: Temperatur-diagram");
+    EXPECT_EQ(tabell->tbl_Verdier->horizontalHeaderItem(0)->text().toStdString(), "Høgd (km)");
+    EXPECT_EQ(tabell->lbl_Tabell->text().toStdString(), "&Verdiane i tabell:");
+    EXPECT_EQ(Diagram().img_Vis->accessibleDescription(), tabell->lbl_Beskrivelse->text());
+    EXPECT_NE(tabell->lbl_Beskrivelse->text().toStdString(), bokmal_beskrivelse.toStdString());
+    // Numbers are the same in both forms.
+    EXPECT_EQ(Tabellinnhold(*tabell).mid(1), Lag_Diagramtabell(Temperaturverdier(Bakketemp_Hoy)).Rader);
+
+    Sett_Malform(Malform::Bokmal);
+    Behandle_Hendelser();
+    EXPECT_EQ(tabell->lbl_Beskrivelse->text(), bokmal_beskrivelse);
+    QFile::remove(Malform_Innstillingsfil());
+}
+
+// The picture is described by the weather it shows.
+TEST_F(DiagramVindu, BildetBeskrivesMedVaeretDetViser) {
+    frm_Bakgr_Innles& meny = Meny();
+    QSet<QString> beskrivelser;
+    for (int profil : {Vindprofil_Variabel, Vindprofil_Jevn, Vindprofil_Okende}) {
+        data.Vindprofil = static_cast<std::int16_t>(profil);
+        meny.mnu_Vind->trigger();
+        const QString tekst = Diagram().img_Vis->accessibleDescription();
+        EXPECT_EQ(tekst, Diagrambeskrivelse(Vindverdier(profil)));
+        beskrivelser.insert(tekst);
+    }
+    for (float bakketemp : {Bakketemp_Hoy, Bakketemp_Lav}) {
+        data.Bakketemp = bakketemp;
+        meny.mnu_Temp->trigger();
+        const QString tekst = Diagram().img_Vis->accessibleDescription();
+        EXPECT_EQ(tekst, Diagrambeskrivelse(Temperaturverdier(bakketemp)));
+        beskrivelser.insert(tekst);
+    }
+    EXPECT_EQ(beskrivelser.size(), 5);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(Loeftdiagram_Lite, KurveneFolgerLoefteformelen) {
             << "rød kurve ved " << t;
         const double bla = Loefteevne(263, t + 273.0);
         if (bla < 595) {
-            EXPECT_TRUE(Finnes_Naer(bilde, akser.X(t), akser.Y(bla), 1, Er_Bla)) << "blå kurve ved " << t;
+            // The cold day's curve is dashed: a point may fall in a gap.
+            EXPECT_TRUE(Finnes_Naer(bilde, akser.X(t), akser.Y(bla), 4, Er_Bla)) << "blå kurve ved " << t;
         }
         // Halfway between the curves there is neither.
         const double midt = (Loefteevne(278, t + 273.0) + bla) / 2;

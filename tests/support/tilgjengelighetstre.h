@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -60,6 +61,32 @@ inline QStringList Navnefeil(QWidget& vindu) {
         feil << QStringLiteral("vindu uten tittel: ") + Beskriv_Kontroll(vindu);
     Sjekk_Navn(*rot, feil);
     return feil;
+}
+
+// A picture as a screen reader meets it: a visible graphic in the tree,
+// with the description it speaks.
+struct Bilde_I_Treet {
+    QString Kontroll;  // which widget, for messages
+    QString Beskrivelse;
+};
+
+inline void Samle_Bilder(QAccessibleInterface& grensesnitt, QList<Bilde_I_Treet>& bilder) {
+    if (grensesnitt.state().invisible) return;
+    if (grensesnitt.role() == QAccessible::Graphic) {
+        const auto* w = qobject_cast<const QWidget*>(grensesnitt.object());
+        bilder.append({w ? Beskriv_Kontroll(*w) : QStringLiteral("?"),
+                       grensesnitt.text(QAccessible::Description).simplified()});
+    }
+    for (int i = 0; i < grensesnitt.childCount(); ++i) {
+        if (QAccessibleInterface* barn = grensesnitt.child(i)) Samle_Bilder(*barn, bilder);
+    }
+}
+
+// Every picture the pupil can see in `vindu`, with its description.
+inline QList<Bilde_I_Treet> Bilder_I_Vinduet(QWidget& vindu) {
+    QList<Bilde_I_Treet> bilder;
+    if (QAccessibleInterface* rot = QAccessible::queryAccessibleInterface(&vindu)) Samle_Bilder(*rot, bilder);
+    return bilder;
 }
 
 }  // namespace svevelab
