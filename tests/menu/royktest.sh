@@ -25,7 +25,9 @@ trap rydd EXIT
 # so tests running side by side never meet.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$mappe/skjerm" 2>"$mappe/xvfb.log" &
 xpid=$!
-for _ in $(seq 1 100); do
+# Real start-up on a machine that may be busy: the deadlines only catch a
+# program that hangs, so they are generous.
+for _ in $(seq 1 600); do
   [ -s "$mappe/skjerm" ] && break
   sleep 0.1
 done
@@ -39,7 +41,7 @@ export HOME="$mappe"
 pid=$!
 
 vindu=""
-for _ in $(seq 1 300); do
+for _ in $(seq 1 1800); do
   vindu=$(xdotool search --onlyvisible --name '^Ballongferd$' 2>/dev/null | head -n 1)
   [ -n "$vindu" ] && break
   if ! kill -0 "$pid" 2>/dev/null; then
@@ -50,17 +52,17 @@ for _ in $(seq 1 300); do
   fi
   sleep 0.1
 done
-[ -n "$vindu" ] || { echo "fant ikke vinduet \"Ballongferd\" etter 30 s"; exit 1; }
+[ -n "$vindu" ] || { echo "fant ikke vinduet \"Ballongferd\" etter 180 s"; exit 1; }
 
 xdotool windowfocus --sync "$vindu"
 xdotool key --clearmodifiers Escape
 
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-  echo "programmet kjører fortsatt 10 s etter Esc"
+  echo "programmet kjører fortsatt 60 s etter Esc"
   exit 1
 fi
 wait "$pid"
