@@ -79,6 +79,10 @@ TEST_F(Passer_I_Begge_Former, Alle_Vinduer_Fra_Pilotnavn_Til_Sertifikat) {
             },
             hva("pilotnavnet"));
 
+        // A fresh run's record: the first round's flight is no plan of this one.
+        data = Flytur_Data();
+        data.Pilot_Navn = "Kari Nordmann";
+        data.Last = 80;
         data.Bakketemp = Bakketemp_Hoy;
         data.Vindprofil = Vindprofil_Jevn;
         Apne_Som_Fra_Last();
@@ -131,14 +135,14 @@ TEST_F(Passer_I_Begge_Former, Alle_Vinduer_Fra_Pilotnavn_Til_Sertifikat) {
 // the banner is found.
 TEST_F(Passer_I_Begge_Former, For_Lang_Tekst_Blir_Funnet) {
     Apne_Som_Fra_Last();
-    ASSERT_TRUE(Tekst_Som_Ikke_Passer(*vindu).isEmpty()) << Tekst_Som_Ikke_Passer(*vindu).join('\n').toStdString();
+    ASSERT_TRUE(Tekst_Som_Ikke_Passer(*vindu).isEmpty()) << Tekst_Som_Ikke_Passer(*vindu).join(QLatin1Char('\n')).toStdString();
     const QString lang = QStringLiteral("Ein svært lang tekst som ikkje får plass nokon stad");
     vindu->cmd_OK1->setText(lang);
-    EXPECT_TRUE(Tekst_Som_Ikke_Passer(*vindu).join('\n').contains(lang));
+    EXPECT_TRUE(Tekst_Som_Ikke_Passer(*vindu).join(QLatin1Char('\n')).contains(lang));
     vindu->cmd_OK1->setText(QStringLiteral("OK "));
     ASSERT_TRUE(Tekst_Som_Ikke_Passer(*vindu).isEmpty());
     vindu->Label5->setText(lang);
-    EXPECT_TRUE(Tekst_Som_Ikke_Passer(*vindu).join('\n').contains(lang));
+    EXPECT_TRUE(Tekst_Som_Ikke_Passer(*vindu).join(QLatin1Char('\n')).contains(lang));
 }
 
 }  // namespace

@@ -168,9 +168,9 @@ TEST_F(Programtekst_I_Dokumenter, Hvert_Sitat_Er_Programmets_Tekst_I_Dokumentets
         const QStringList feil_bm = Ukjente_Sitater(*katalog, bm, Form::Bokmal);
         const QStringList feil_nn = Ukjente_Sitater(*katalog, nn, Form::Nynorsk);
         const QStringList feil_par = Ulike_Par(*katalog, bm, nn);
-        EXPECT_TRUE(feil_bm.isEmpty()) << "bokmål:\n" << feil_bm.join('\n').toStdString();
-        EXPECT_TRUE(feil_nn.isEmpty()) << "nynorsk:\n" << feil_nn.join('\n').toStdString();
-        EXPECT_TRUE(feil_par.isEmpty()) << feil_par.join('\n').toStdString();
+        EXPECT_TRUE(feil_bm.isEmpty()) << "bokmål:\n" << feil_bm.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(feil_nn.isEmpty()) << "nynorsk:\n" << feil_nn.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(feil_par.isEmpty()) << feil_par.join(QLatin1Char('\n')).toStdString();
     }
     // The guides do quote the program: the rule has something to check.
     EXPECT_GT(alle, 0);
