@@ -45,29 +45,52 @@ struct Katalogtekst {
     QRegularExpression nynorsk;
 };
 
+// The text of the element the reader stands on; a control character is
+// written <byte value="x9"/> in a catalogue.
+QString Elementtekst(QXmlStreamReader& leser) {
+    QString tekst;
+    int dybde = 1;
+    while (dybde > 0 && !leser.atEnd()) {
+        leser.readNext();
+        if (leser.isCharacters()) {
+            tekst += leser.text();
+        } else if (leser.isStartElement()) {
+            ++dybde;
+            if (leser.name() == QLatin1String("byte"))
+                tekst += QChar(leser.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
+        } else if (leser.isEndElement()) {
+            --dybde;
+        }
+    }
+    return tekst;
+}
+
 // Every text of our Nynorsk catalogues, with its Bokmål source.
-std::vector<Katalogtekst> Les_Kataloger() {
+std::vector<Katalogtekst> Les_Kataloger(QStringList& feil) {
     std::vector<Katalogtekst> tekster;
     const QDir mappe(QStringLiteral(I18N_MAPPE));
     for (const QString& navn : mappe.entryList({QStringLiteral("*_nn.ts")}, QDir::Files)) {
         QFile fil(mappe.filePath(navn));
-        if (!fil.open(QIODevice::ReadOnly)) continue;
+        if (!fil.open(QIODevice::ReadOnly)) {
+            feil << navn + QStringLiteral(": kan ikke leses");
+            continue;
+        }
         QXmlStreamReader leser(&fil);
         QString kilde;
         while (!leser.atEnd()) {
             leser.readNext();
             if (!leser.isStartElement()) continue;
             if (leser.name() == QLatin1String("source")) {
-                kilde = leser.readElementText();
+                kilde = Elementtekst(leser);
             } else if (leser.name() == QLatin1String("translation")) {
                 const QString type = leser.attributes().value(QLatin1String("type")).toString();
-                const QString oversatt = leser.readElementText();
+                const QString oversatt = Elementtekst(leser);
                 if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) continue;
                 tekster.push_back({Som_Monster(Som_Sitert(kilde)),
                                    Som_Monster(Som_Sitert(oversatt.isEmpty() ? kilde : oversatt))});
             }
         }
-        EXPECT_FALSE(leser.hasError()) << navn.toStdString() << ": " << leser.errorString().toStdString();
+        if (leser.hasError()) feil << navn + QStringLiteral(": ") + leser.errorString();
     }
     return tekster;
 }
@@ -143,17 +166,17 @@ QStringList Ulike_Par(const std::vector<Katalogtekst>& katalog, const QStringLis
 
 class Programtekst_I_Dokumenter : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { katalog = new std::vector<Katalogtekst>(Les_Kataloger()); }
-    static void TearDownTestSuite() {
-        delete katalog;
-        katalog = nullptr;
+    void SetUp() override {
+        QStringList feil;
+        katalog_ = Les_Kataloger(feil);
+        ASSERT_TRUE(feil.isEmpty()) << feil.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(katalog_.empty());
     }
-    static std::vector<Katalogtekst>* katalog;
+    std::vector<Katalogtekst> katalog_;
+    const std::vector<Katalogtekst>* katalog = &katalog_;
 };
-std::vector<Katalogtekst>* Programtekst_I_Dokumenter::katalog = nullptr;
 
 TEST_F(Programtekst_I_Dokumenter, Hvert_Sitat_Er_Programmets_Tekst_I_Dokumentets_Form) {
-    ASSERT_FALSE(katalog->empty());
     const QDir mappe(QStringLiteral(LOSNINGSFORSLAG_MAPPE));
     const QStringList nynorske = mappe.entryList({QStringLiteral("*_nn.fodt")}, QDir::Files);
     ASSERT_FALSE(nynorske.isEmpty());
