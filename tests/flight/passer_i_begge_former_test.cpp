@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include "diagrams/frm_Diagram.h"
 #include "flight/frm_Ny_Plask.h"
@@ -42,24 +46,31 @@ protected:
         EXPECT_TRUE(feil.isEmpty()) << hva.toStdString() << ":\n" << feil.join(QLatin1Char('\n')).toStdString();
     }
 
-    // The modal box of `vis`, checked while it is up, then closed.
-    static void Sjekk_Modal(const std::function<void()>& vis, const QString& hva) {
+    // The modal box of `vis`, checked while it is up, then closed. The
+    // looks hold their state themselves, so one that comes after `vis`
+    // returned finds nothing gone.
+    struct Modal_Sjekk {
+        QString hva;
         bool sett = false;
-        std::function<void(int)> se_etter = [&](int forsok) {
-            QTimer::singleShot(10, [&, forsok] {
-                QWidget* boks = QApplication::activeModalWidget();
-                if (boks && boks->isVisible()) {
-                    sett = true;
-                    Sjekk(*boks, hva);
-                    boks->close();
-                } else if (forsok > 0) {
-                    se_etter(forsok - 1);
-                }
-            });
-        };
-        se_etter(200);
+    };
+    static void Se_Etter_Modal(const std::shared_ptr<Modal_Sjekk>& sjekk, int forsok) {
+        QTimer::singleShot(10, [sjekk, forsok] {
+            if (sjekk->sett) return;
+            QWidget* boks = QApplication::activeModalWidget();
+            if (boks && boks->isVisible()) {
+                sjekk->sett = true;
+                Sjekk(*boks, sjekk->hva);
+                boks->close();
+            } else if (forsok > 0) {
+                Se_Etter_Modal(sjekk, forsok - 1);
+            }
+        });
+    }
+    static void Sjekk_Modal(const std::function<void()>& vis, const QString& hva) {
+        auto sjekk = std::make_shared<Modal_Sjekk>(Modal_Sjekk{hva});
+        Se_Etter_Modal(sjekk, 200);
         vis();
-        EXPECT_TRUE(sett) << hva.toStdString() << " ble aldri vist";
+        EXPECT_TRUE(sjekk->sett) << hva.toStdString() << " ble aldri vist";
     }
 };
 
