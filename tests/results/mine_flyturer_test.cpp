@@ -135,6 +135,7 @@ TEST_F(Mine_Flyturer, FlyrapportenFraEtProgramPaaNynorskErPaaNynorsk) {
     QTest::mouseClick(mine.cmd_Pdf, Qt::LeftButton);
     const QStringList filer = Innleverte_Filer();
     ASSERT_EQ(filer.size(), 1);
+    EXPECT_TRUE(filer[0].endsWith(QStringLiteral(" flygerapport.pdf"))) << filer[0].toStdString();
     const std::string tekst = test::Les_Pdf(Les(QDir(Innlevert()).filePath(filer[0])).toStdString()).Alt();
     for (const char* del : {"Flygerapport", "Vêr:", "vindprofil Jamn", "Utfall:", "Mål!", "36,776 gram propan per kg last (lågare er betre)",
                             "Fase 1: 50 °C i 3 min", "Fase 2: 35 °C i 5 min", "Høgd (m)"})
