@@ -257,7 +257,7 @@ int main(int argc, char* argv[]) {
         data.Slutt_Energi = bane.Slutt_Energi;
         const std::string poeng = bane.Har_Poeng ? Format_Poeng(bane.Poeng, ".") : "";
         const Flyturpost post = Lag_Flyturpost(data, bane.Slutt_Fase, slutt, Naa(), poeng);
-        const Skriveutfall skrevet = Erstatt_Fil(valg["--rapport"], Flyrapport_Pdf(post, bane));
+        const Skriveutfall skrevet = Erstatt_Fil(valg["--rapport"], Flyrapport_Pdf(post, bane, Oversatte_Rapporttekster(Oversett())));
         if (!skrevet) {
             std::fprintf(stderr, "svevelab-bane: %s: %s\n",
                          Tekst(OVERSETTBAR("svevelab-bane", "kunne ikke skrive %1"), valg["--rapport"]).c_str(),

@@ -299,7 +299,9 @@ void frm_Anim::Lag_Instrumenter() {
     twips::Plasser(*Picture1, 2910, 4620, 645, 630);
     Picture1->Sett_Bilde(Tegn_Klokke(Picture1->Indre(), Skjermforhold(Picture1)));
     lbl_New_Clock = new QLabel(U("00:00"), Picture1);
-    lbl_New_Clock->setGeometry(6, 15, 31, 12);
+    // Room for the widest reading, " 59: 59", inside the box's frame, on
+    // the dial's centre line.
+    lbl_New_Clock->setGeometry(4, 15, 35, 12);
     lbl_New_Clock->setFrameShape(QFrame::Box);
     lbl_New_Clock->setLineWidth(1);
     lbl_New_Clock->setAlignment(Qt::AlignCenter);

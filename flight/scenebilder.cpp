@@ -161,6 +161,16 @@ std::array<QImage, Antall_Flammer> Lag_Flammer(qreal forhold) {
     return flammer;
 }
 
+std::array<Skilttekst, 2> Fase3_Skilt_Tekster() {
+    QFont stor("Liberation Sans");
+    stor.setPixelSize(13);
+    stor.setBold(true);
+    QFont liten("Liberation Sans");
+    liten.setPixelSize(9);
+    return {{{QCoreApplication::translate("Scenebilder", "Nå starter fase 3"), stor, QRectF(38, 4, 112, 18)},
+             {QCoreApplication::translate("Scenebilder", "Landing: brenneren er av"), liten, QRectF(38, 21, 112, 16)}}};
+}
+
 QImage Lag_Fase3_Skilt(qreal forhold) {
     QImage bilde = Nytt_Bilde(QSize(152, 42), forhold, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter m(&bilde);
@@ -215,18 +225,13 @@ QImage Lag_Fase3_Skilt(qreal forhold) {
     m.drawEllipse(QRectF(glass.x() - 1.5, glass.y() + 15, 3, 2.5));
 
     // The note.
-    QFont stor("Liberation Sans");
-    stor.setPixelSize(13);
-    stor.setBold(true);
-    m.setFont(stor);
-    m.setPen(QColor(120, 50, 10));
-    m.drawText(QRectF(38, 4, 112, 18), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Scenebilder", "Nå starter fase 3"));
-    QFont liten("Liberation Sans");
-    liten.setPixelSize(9);
-    m.setFont(liten);
-    m.setPen(QColor(70, 50, 20));
-    m.drawText(QRectF(38, 21, 112, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Scenebilder", "Landing: brenneren er av"));
+    const QColor farger[] = {QColor(120, 50, 10), QColor(70, 50, 20)};
+    const std::array<Skilttekst, 2> linjer = Fase3_Skilt_Tekster();
+    for (std::size_t i = 0; i < linjer.size(); ++i) {
+        m.setFont(linjer[i].skrift);
+        m.setPen(farger[i]);
+        m.drawText(linjer[i].plass, Qt::AlignLeft | Qt::AlignVCenter, linjer[i].tekst);
+    }
     m.end();
     return bilde;
 }

@@ -2,7 +2,10 @@
 // mask, the seven burner flames, and the banner that announces phase 3.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 
 #include <array>
 
@@ -26,5 +29,14 @@ std::array<QImage, Antall_Flammer> Lag_Flammer(qreal forhold = 1.0);
 
 // The phase-3 banner, 152 × 42, its words in the program's written standard.
 QImage Lag_Fase3_Skilt(qreal forhold = 1.0);
+
+// The banner's two lines of words, each with its face and the room it is
+// printed in (banner pixels): a line wider than its room would be cut off.
+struct Skilttekst {
+    QString tekst;
+    QFont skrift;
+    QRectF plass;
+};
+std::array<Skilttekst, 2> Fase3_Skilt_Tekster();
 
 }  // namespace svevelab

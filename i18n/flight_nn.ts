@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>&amp;Instrumenter</source>
-        <translation>&amp;Instrumenta</translation>
+        <translation>&amp;Instrument</translation>
     </message>
     <message>
         <source>&amp;Om programmet</source>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO" sourcelanguage="nb_NO">
 <context>
+    <name>Flyrapport</name>
+    <message>
+        <source>Flyrapport</source>
+        <translation>Flygerapport</translation>
+    </message>
+    <message>
+        <source>Pilot:</source>
+        <translation>Pilot:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Vær:</source>
+        <translation>Vêr:</translation>
+    </message>
+    <message>
+        <source>vindprofil %1, bakketemperatur %2 °C</source>
+        <translation>vindprofil %1, bakketemperatur %2 °C</translation>
+    </message>
+    <message>
+        <source>Last:</source>
+        <translation>Last:</translation>
+    </message>
+    <message>
+        <source>%1 kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>Plan:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Fase %1: %2 °C i %3 min</source>
+        <translation>Fase %1: %2 °C i %3 min</translation>
+    </message>
+    <message>
+        <source>Utfall:</source>
+        <translation>Utfall:</translation>
+    </message>
+    <message>
+        <source>Poeng:</source>
+        <translation>Poeng:</translation>
+    </message>
+    <message>
+        <source>%1 gram propan per kg last (lavere er bedre)</source>
+        <translation>%1 gram propan per kg last (lågare er betre)</translation>
+    </message>
+    <message>
+        <source>Flytid:</source>
+        <translation>Flytid:</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Løftdiagrammet:</source>
+        <translation>Løftdiagrammet:</translation>
+    </message>
+    <message>
+        <source>ballong og last (%1 kg) løftes når lufta i ballongen er %2 °C</source>
+        <translation>ballong og last (%1 kg) vert løfta når lufta i ballongen er %2 °C</translation>
+    </message>
+    <message>
+        <source>Høyde og avstand</source>
+        <translation>Høgd og avstand</translation>
+    </message>
+    <message>
+        <source>Avstand (m)</source>
+        <translation>Avstand (m)</translation>
+    </message>
+    <message>
+        <source>Høyde (m)</source>
+        <translation>Høgd (m)</translation>
+    </message>
+    <message>
+        <source>Terrenget</source>
+        <translation>Terrenget</translation>
+    </message>
+    <message>
+        <source>Banen</source>
+        <translation>Banen</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Tid (s)</source>
+        <translation>Tid (s)</translation>
+    </message>
+    <message>
+        <source>Fart (m/s)</source>
+        <translation>Fart (m/s)</translation>
+    </message>
+    <message>
+        <source>Temp. (°C)</source>
+        <translation>Temp. (°C)</translation>
+    </message>
+    <message>
+        <source>Hvert %1. punkt er vist, og det siste.</source>
+        <translation>Kvart %1. punkt er vist, og det siste.</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Side %1 av %2</translation>
+    </message>
+    <message>
+        <source>Flyr</source>
+        <translation>Flyg</translation>
+    </message>
+    <message>
+        <source>Ballongsertifikat</source>
+        <translation>Ballongsertifikat</translation>
+    </message>
+    <message>
+        <source>Denne piloten har landet på målet.</source>
+        <translation>Denne piloten har landa på målet.</translation>
+    </message>
+    <message>
+        <source>Propanforbruk:</source>
+        <translation>Propanforbruk:</translation>
+    </message>
+    <message>
+        <source>%1 gram/kg</source>
+        <translation>%1 gram/kg</translation>
+    </message>
+</context>
+<context>
     <name>Flytur</name>
     <message>
         <source>Variabel</source>

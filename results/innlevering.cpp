@@ -16,8 +16,6 @@ namespace svevelab {
 
 namespace {
 
-std::string tr_s(const char* tekst) { return QCoreApplication::translate("Innlevering", tekst).toStdString(); }
-
 std::optional<Flyturpost>& Siste() {
     static std::optional<Flyturpost> siste;
     return siste;
@@ -98,44 +96,7 @@ QString Utfallsnavn(int kode) {
 QString Vindprofilnavn(int vindprofil) { return Kjernetekst("Flytur", Vindprofil_Navn(vindprofil)); }
 
 Rapporttekster Oversatte_Rapporttekster() {
-    Rapporttekster t;
-    t.Desimaltegn = plattform().Desimaltegn().toStdString();
-    t.Tittel = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Flyrapport"));
-    t.Pilot = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Pilot:"));
-    t.Tidspunkt = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Dato:"));
-    t.Vaer = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Vær:"));
-    t.Vaer_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "vindprofil %1, bakketemperatur %2 °C"));
-    t.Last = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Last:"));
-    t.Last_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "%1 kg"));
-    t.Plan = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Plan:"));
-    t.Plan_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Fase %1: %2 °C i %3 min"));
-    t.Utfall = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Utfall:"));
-    t.Poeng = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Poeng:"));
-    t.Poeng_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "%1 gram propan per kg last (lavere er bedre)"));
-    t.Flytid = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Flytid:"));
-    t.Flytid_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "%1 min %2 s"));
-    t.Loftdiagram = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Løftdiagrammet:"));
-    t.Loft_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "ballong og last (%1 kg) løftes når lufta i ballongen er %2 °C"));
-    t.Bilde = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Høyde og avstand"));
-    t.Akse_X = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Avstand (m)"));
-    t.Akse_Y = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Høyde (m)"));
-    t.Terreng = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Terrenget"));
-    t.Bane = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Banen"));
-    t.Kolonner = {tr_s(QT_TRANSLATE_NOOP("Innlevering", "Fase")),
-                  tr_s(QT_TRANSLATE_NOOP("Innlevering", "Tid (s)")),
-                  tr_s(QT_TRANSLATE_NOOP("Innlevering", "Høyde (m)")),
-                  tr_s(QT_TRANSLATE_NOOP("Innlevering", "Avstand (m)")),
-                  tr_s(QT_TRANSLATE_NOOP("Innlevering", "Fart (m/s)")),
-                  tr_s(QT_TRANSLATE_NOOP("Innlevering", "Temp. (°C)"))};
-    t.Utvalg_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Hvert %1. punkt er vist, og det siste."));
-    t.Side_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Side %1 av %2"));
-    for (int kode = 0; kode < 8; ++kode) t.Utfallsnavn[static_cast<std::size_t>(kode)] = Utfallsnavn(kode).toStdString();
-    for (int vind = 1; vind <= 3; ++vind) t.Vindprofilnavn[static_cast<std::size_t>(vind)] = Vindprofilnavn(vind).toStdString();
-    t.Sertifikat = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Ballongsertifikat"));
-    t.Sertifikat_Tekst = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Denne piloten har landet på målet."));
-    t.Propanforbruk = tr_s(QT_TRANSLATE_NOOP("Innlevering", "Propanforbruk:"));
-    t.Propan_Mal = tr_s(QT_TRANSLATE_NOOP("Innlevering", "%1 gram/kg"));
-    return t;
+    return Oversatte_Rapporttekster(Qt_Oversetter(), plattform().Desimaltegn().toStdString());
 }
 
 }  // namespace svevelab

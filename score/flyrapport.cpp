@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "physics/ballongmodell.h"
 #include "physics/bane.h"
+#include "physics/flytur_data.h"
 #include "physics/planregler.h"
 #include "text/pdf.h"
 #include "text/tekst.h"
@@ -245,6 +247,23 @@ std::string Innleveringsnavn(const Flyturpost& post, std::string_view hva) {
     // The date part only: a time's colon is no file-name character.
     std::string dato = post.Tidspunkt.substr(0, post.Tidspunkt.find(' '));
     return post.Pilot + " " + dato + " " + std::string(hva);
+}
+
+Rapporttekster Oversatte_Rapporttekster(const Oversetter& oversett, std::string desimaltegn) {
+    Rapporttekster t;
+    t.Desimaltegn = std::move(desimaltegn);
+    for (std::string* tekst :
+         {&t.Tittel, &t.Pilot, &t.Tidspunkt, &t.Vaer, &t.Vaer_Mal, &t.Last, &t.Last_Mal, &t.Plan, &t.Plan_Mal,
+          &t.Utfall, &t.Poeng, &t.Poeng_Mal, &t.Flytid, &t.Flytid_Mal, &t.Loftdiagram, &t.Loft_Mal, &t.Bilde,
+          &t.Akse_X, &t.Akse_Y, &t.Terreng, &t.Bane, &t.Utvalg_Mal, &t.Side_Mal, &t.Sertifikat,
+          &t.Sertifikat_Tekst, &t.Propanforbruk, &t.Propan_Mal, &t.Utfallsnavn[0]})
+        *tekst = oversett("Flyrapport", *tekst);
+    for (std::string& kolonne : t.Kolonner) kolonne = oversett("Flyrapport", kolonne);
+    for (std::size_t kode = 1; kode < t.Utfallsnavn.size(); ++kode)
+        t.Utfallsnavn[kode] = oversett("Flytur", Terreng_Navn(static_cast<int>(kode)));
+    for (std::size_t vind = 1; vind < t.Vindprofilnavn.size(); ++vind)
+        t.Vindprofilnavn[vind] = oversett("Flytur", Vindprofil_Navn(static_cast<int>(vind)));
+    return t;
 }
 
 }  // namespace svevelab

@@ -406,6 +406,38 @@ TEST(Svevelab_Bane, RapportenLesesAvEnVanligPdfLeser) {
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2) << "two pages";
 }
 
+TEST(Svevelab_Bane, RapportenErPaaLeserensMaalform) {
+    // Each pair: what only the Bokmål report says, what only the Nynorsk
+    // one says in its place.
+    const std::pair<const char*, const char*> ulike[] = {
+        {"Flyrapport", "Flygerapport"},
+        {"Vær:", "Vêr:"},
+        {"vindprofil Jevn", "vindprofil Jamn"},
+        {"(lavere er bedre)", "(lågare er betre)"},
+        {"løftes når lufta", "vert løfta når lufta"},
+        {"Høyde og avstand", "Høgd og avstand"},
+        {"Høyde (m)", "Høgd (m)"},
+    };
+    for (const char* lokale : {"nb_NO.UTF-8", "nn_NO.UTF-8"}) {
+        SCOPED_TRACE(lokale);
+        const bool nynorsk = std::string(lokale).starts_with("nn");
+        test::Midlertidig_Mappe mappe;
+        std::vector<std::string> argumenter = Referanseplan;
+        for (const char* a : {"--pilot", "Åse", "--rapport"}) argumenter.emplace_back(a);
+        argumenter.push_back(mappe.Fil("r.pdf"));
+        const Kjoring k = Kjor(argumenter, lokale);
+        ASSERT_EQ(k.status, 0) << k.feil;
+        const std::string tekst = test::Les_Pdf(Les_Fil(mappe.Fil("r.pdf"))).Alt();
+        for (const auto& [bokmal, nn] : ulike) {
+            EXPECT_NE(tekst.find(nynorsk ? nn : bokmal), std::string::npos) << (nynorsk ? nn : bokmal) << " in\n" << tekst;
+            EXPECT_EQ(tekst.find(nynorsk ? bokmal : nn), std::string::npos) << (nynorsk ? bokmal : nn) << " in\n" << tekst;
+        }
+        // The same in both: the outcome, the score with its decimal comma, the plan.
+        for (const char* del : {"Mål!", "36,776", "Fase 1: 50 °C i 3 min", "Fase 2: 35 °C i 5 min"})
+            EXPECT_NE(tekst.find(del), std::string::npos) << del << " in\n" << tekst;
+    }
+}
+
 TEST(Svevelab_Bane, RapportSomIkkeKanSkrivesGirEgenStatus) {
     std::vector<std::string> argumenter = Referanseplan;
     argumenter.emplace_back("--rapport");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "platform/malform.h"
 #include "results/frm_Diplom.h"
 #include "results/frm_Klasseoversikt.h"
 #include "results/frm_Mine_Flyturer.h"
@@ -121,6 +122,27 @@ TEST_F(Mine_Flyturer, FlyrapportenLagresSomPdfMedNavnOgDato) {
     for (const char* del : {"../Kari/../../Ola", "Mål!", "36,776", "Fase 2: 35 °C i 5 min"}) {
         EXPECT_NE(tekst.find(del), std::string::npos) << del;
     }
+}
+
+TEST_F(Mine_Flyturer, FlyrapportenFraEtProgramPaaNynorskErPaaNynorsk) {
+    Sett_Malform(Malform::Nynorsk);
+    struct Tilbake {
+        ~Tilbake() { Sett_Malform(Malform::Bokmal); }
+    } tilbake;
+    Fly(Maalplan);
+    frm_Mine_Flyturer& mine = Vis();
+    ASSERT_EQ(mine.tbl_Flyturer->rowCount(), 1);
+    QTest::mouseClick(mine.cmd_Pdf, Qt::LeftButton);
+    const QStringList filer = Innleverte_Filer();
+    ASSERT_EQ(filer.size(), 1);
+    EXPECT_TRUE(filer[0].endsWith(QStringLiteral(" flygerapport.pdf"))) << filer[0].toStdString();
+    const std::string tekst = test::Les_Pdf(Les(QDir(Innlevert()).filePath(filer[0])).toStdString()).Alt();
+    for (const char* del : {"Flygerapport", "Vêr:", "vindprofil Jamn", "Utfall:", "Mål!", "36,776 gram propan per kg last (lågare er betre)",
+                            "Fase 1: 50 °C i 3 min", "Fase 2: 35 °C i 5 min", "Høgd (m)"})
+        EXPECT_NE(tekst.find(del), std::string::npos) << del << " in\n" << tekst;
+    // No heading is left in Bokmål.
+    for (const char* bokmal : {"Flyrapport", "Vær:", "Jevn", "Høyde", "lavere er bedre", "løftes", "Hvert "})
+        EXPECT_EQ(tekst.find(bokmal), std::string::npos) << bokmal << " in\n" << tekst;
 }
 
 TEST_F(Mine_Flyturer, EnMappeSomIkkeKanSkrivesSiesFraOmOgIngentingLagres) {
