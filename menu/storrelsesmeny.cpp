@@ -43,10 +43,11 @@ Storrelsesmeny::Storrelsesmeny(Programkontekst& kontekst, QWidget* forelder)
 }
 
 void Storrelsesmeny::Sett_Tekster() {
+    // One access key each: 1, 5, 0, 2 and T.
     setTitle(tr("&Størrelse"));
     mnu_100->setText(tr("&100 %"));
-    mnu_125->setText(tr("1&25 %"));
-    mnu_150->setText(tr("1&50 %"));
+    mnu_125->setText(tr("12&5 %"));
+    mnu_150->setText(tr("15&0 %"));
     mnu_200->setText(tr("&200 %"));
     mnu_Tilpass->setText(tr("&Tilpass skjermen"));
 }

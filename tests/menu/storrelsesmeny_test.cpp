@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/storrelsesmeny.h"
@@ -44,10 +45,18 @@ TEST_F(Storrelsesvalg, MenyenHarFemValgDerEttErMerketEtterDetLagrede) {
     EXPECT_EQ(meny.title(), QStringLiteral("&Størrelse"));
 
     const std::pair<QAction*, const char*> valg[] = {
-        {meny.mnu_100, "&100 %"}, {meny.mnu_125, "1&25 %"}, {meny.mnu_150, "1&50 %"},
+        {meny.mnu_100, "&100 %"}, {meny.mnu_125, "12&5 %"}, {meny.mnu_150, "15&0 %"},
         {meny.mnu_200, "&200 %"}, {meny.mnu_Tilpass, "&Tilpass skjermen"},
     };
     EXPECT_EQ(meny.actions().size(), 5);
+    // Each entry reached by a key of its own.
+    QSet<QChar> tilgangstaster;
+    for (const QAction* handling : meny.actions()) {
+        const qsizetype og = handling->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(og, 0) << handling->text().toStdString();
+        tilgangstaster.insert(handling->text().at(og + 1).toLower());
+    }
+    EXPECT_EQ(tilgangstaster.size(), 5);
     for (const auto& [handling, tekst] : valg) {
         SCOPED_TRACE(tekst);
         EXPECT_EQ(handling->text(), QString::fromUtf8(tekst));
