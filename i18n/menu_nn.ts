@@ -377,12 +377,12 @@ Sveitsaren Bertrand Piccard og engelskmannen Brian Jones klarte dette i mars 199
         <translation>&amp;100 %</translation>
     </message>
     <message>
-        <source>1&amp;25 %</source>
-        <translation>1&amp;25 %</translation>
+        <source>12&amp;5 %</source>
+        <translation>12&amp;5 %</translation>
     </message>
     <message>
-        <source>1&amp;50 %</source>
-        <translation>1&amp;50 %</translation>
+        <source>15&amp;0 %</source>
+        <translation>15&amp;0 %</translation>
     </message>
     <message>
         <source>&amp;200 %</source>
