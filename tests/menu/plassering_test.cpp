@@ -62,15 +62,16 @@ protected:
         const QRect ramme = vindu->frameGeometry();
         EXPECT_TRUE(Ledig().contains(ramme))
             << "frame " << Beskriv(ramme).toStdString() << " on " << Beskriv(Ledig()).toStdString();
+        // A window of fixed size cannot give way to a frame bigger than the
+        // offscreen one; one the pupil may resize is fitted to the real frame.
+        if (vindu->minimumSize() != vindu->maximumSize()) return;
         const bool med_ramme = !(vindu->windowFlags() & Qt::FramelessWindowHint);
         const QSize med_tittel = vindu->size() + (med_ramme ? QSize(2 * Kant, Tittellinje + 2 * Kant) : QSize());
         EXPECT_LE(med_tittel.width(), Ledig().width());
         EXPECT_LE(med_tittel.height(), Ledig().height());
         // "Fit the screen" sizes the program for its largest window.
-        if (vindu->minimumSize() == vindu->maximumSize()) {
-            EXPECT_LE(med_tittel.width(), std::ceil(Storste_Vindu().width()));
-            EXPECT_LE(med_tittel.height(), std::ceil(Storste_Vindu().height()));
-        }
+        EXPECT_LE(med_tittel.width(), std::ceil(Storste_Vindu().width()));
+        EXPECT_LE(med_tittel.height(), std::ceil(Storste_Vindu().height()));
     }
 
     frm_Bakgr_Innles& Meny() {
