@@ -146,7 +146,7 @@ void frm_Diagram::cmd_lukk_Click() {
         // Opened from a menu: bring back a load window the start sequence
         // still waits for, where it stands.
         if (data.Last_Venter) {
-            Vis_Vindu(kontekst.veier.Lastvindu());
+            Vis_Vindu_Over(kontekst.veier.Lastvindu(), kontekst.veier.Arbeidsvindu());
         }
         return;
     }
@@ -158,7 +158,8 @@ void frm_Diagram::cmd_lukk_Click() {
         const twips::Vindusplass masse = twips::Ytre(last);
         twips::Flytt_Vindu(last, meny.Left + meny.Width - masse.Width,
                            meny.Top + meny.Height - masse.Height);
-        Vis_Vindu(last);
+        // Above the main menu: a click on its map must not hide it.
+        Vis_Vindu_Over(last, kontekst.veier.Arbeidsvindu());
         data.Last_Venter = true;
     }
     data.Diagram_Fra_Vaervalg = false;

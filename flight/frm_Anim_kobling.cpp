@@ -33,12 +33,12 @@ void frm_Anim::Koble() {
     koble(mnu_Resultater, [k] { Vis_Resultatliste(k->data); });
 
     // "&Endre".
-    koble(mnu_Last, [k] { Vis_Vindu(k->Hent<frm_LesMasse>()); });
+    koble(mnu_Last, [this, k] { Vis_Vindu_Over(k->Hent<frm_LesMasse>(), this); });
     koble(mnu_Endre_Vaer, [k] {
         // Not the start sequence this time: closing the wind diagram opens no
         // load window.
         k->data.Vaer_Fra_Start = false;
-        Vis_Vindu(k->Hent<frm_Vaer_Valg>());
+        Vis_Vindu_Over(k->Hent<frm_Vaer_Valg>(), k->veier.Arbeidsvindu());
     });
     koble(mnu_Pilot, [this, k] { Endre_Pilot(*k, *this); });
     // The flight keeps the weather and load it was planned with.

@@ -44,7 +44,7 @@ void frm_Anim::cmd_OK1_Click() {
     if (svar.Avvist) {
         Avvis(*this, *svar.Avvist);
         // The load is what must change: its window comes forward.
-        if (svar.Avvist->Felt == Inndatafelt::txt_Masse) Vis_Vindu(kontekst.Hent<frm_LesMasse>());
+        if (svar.Avvist->Felt == Inndatafelt::txt_Masse) Vis_Vindu_Over(kontekst.Hent<frm_LesMasse>(), this);
         return;
     }
 

@@ -17,6 +17,7 @@
 #include "score/poeng.h"
 #include "text/tekst.h"
 #include "ui/kjernetekst.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -86,9 +87,7 @@ void frm_Anim::Flyturen_Slutt(const Banepunkt& slutt) {
         const Flytid_Tekst tid = Flytid(p.Tid_Total);
         diplom.lbl_Tid->setText(QString::fromStdString(tid.Minutter + "min " + tid.Sekunder + "s"));
         diplom.lbl_Tid->adjustSize();
-        diplom.show();
-        diplom.raise();
-        diplom.activateWindow();
+        Vis_Vindu(diplom);
         // The certificate stands; the pupil learns that the score was not kept.
         Meld_Poenglagring(lagret);
     }

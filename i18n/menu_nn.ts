@@ -434,6 +434,55 @@ Sveitsaren Bertrand Piccard og engelskmannen Brian Jones klarte dette i mars 199
     </message>
 </context>
 <context>
+    <name>svevelab::Storrelsesmeny</name>
+    <message>
+        <source>&amp;Størrelse</source>
+        <translation>&amp;Storleik</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>12&amp;5 %</source>
+        <translation>12&amp;5 %</translation>
+    </message>
+    <message>
+        <source>15&amp;0 %</source>
+        <translation>15&amp;0 %</translation>
+    </message>
+    <message>
+        <source>&amp;200 %</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <source>&amp;Tilpass skjermen</source>
+        <translation>&amp;Tilpass skjermen</translation>
+    </message>
+    <message>
+        <source>Størrelse</source>
+        <translation>Storleik</translation>
+    </message>
+    <message>
+        <source>Størrelsen er lagret, men denne maskinen setter størrelsen selv (QT_SCALE_FACTOR). Valget ditt gjelder når den innstillingen er tatt bort.</source>
+        <translation>Storleiken er lagra, men denne maskinen set storleiken sjølv (QT_SCALE_FACTOR). Valet ditt gjeld når den innstillinga er teken bort.</translation>
+    </message>
+    <message>
+        <source>Den nye størrelsen gjelder når programmet starter på nytt.
+Vil du starte det på nytt nå? Pilotnavnet, været og lasten du har valgt, blir tatt vare på.</source>
+        <translation>Den nye storleiken gjeld når programmet startar på nytt.
+Vil du starte det på nytt no? Pilotnamnet, vêret og lasta du har valt, blir tekne vare på.</translation>
+    </message>
+    <message>
+        <source>Flyturene i loggen for denne økta blir borte.</source>
+        <translation>Flyturane i loggen for denne økta blir borte.</translation>
+    </message>
+    <message>
+        <source>Programmet kunne ikke starte på nytt. Den nye størrelsen gjelder neste gang du starter programmet.</source>
+        <translation>Programmet kunne ikkje starte på nytt. Den nye storleiken gjeld neste gong du startar programmet.</translation>
+    </message>
+</context>
+<context>
     <name>svevelab::frm_Aapning</name>
     <message>
         <source>Versjon 2.00</source>

@@ -9,6 +9,7 @@
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -103,7 +104,7 @@ void frm_Aapning::tmr_Pause_Timer() {
     auto& meny = kontekst.Hent<frm_Bakgr_Innles>();
     tmr_Pause->stop();
     kontekst.Lukk<frm_Aapning>();
-    meny.show();
+    Vis_Vindu(meny);
 }
 
 }  // namespace svevelab

@@ -14,6 +14,7 @@
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
 #include "menu/hjelpekobling.h"
+#include "menu/storrelsesmeny.h"
 #include "ui/ressursbilde.h"
 #include "results/frm_Klasseoversikt.h"
 #include "results/frm_Mine_Flyturer.h"
@@ -159,6 +160,10 @@ void frm_Bakgr_Innles::Lag_Meny() {
         valg->setCheckable(true);
         gruppe->addAction(valg);
     }
+
+    // The size of every window; a menu of its own with its own texts.
+    mnu_Storrelse = new Storrelsesmeny(kontekst, this);
+    linje->addMenu(mnu_Storrelse);
 
     QMenu* hjelp = linje->addMenu(QString());
     mnu_Hjelp = hjelp->menuAction();

@@ -19,6 +19,8 @@
 
 namespace svevelab {
 
+class Storrelsesmeny;
+
 class frm_Bakgr_Innles : public QMainWindow {
     Q_OBJECT
 public:
@@ -72,6 +74,7 @@ public:
     QAction* mnu_Malform = nullptr;
     QAction* mnu_Bokmal = nullptr;
     QAction* mnu_Nynorsk = nullptr;
+    Storrelsesmeny* mnu_Storrelse = nullptr;  // "&Størrelse", its own texts and handlers
     QAction* mnu_Hjelp = nullptr;
     QAction* mnu_Help_Loft = nullptr;
     QAction* mnu_Faser = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/plattform.h"
 #include "platform/programfil.h"
 #include "platform/twips.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -155,9 +156,7 @@ void frm_Video::closeEvent(QCloseEvent* hendelse) {
 
 void Vis_Video(Programkontekst& kontekst) {
     if (frm_Video* apen = kontekst.Lastet<frm_Video>()) {
-        apen->show();
-        apen->raise();
-        apen->activateWindow();
+        Vis_Vindu(*apen);
         return;
     }
     frm_Video& vindu = kontekst.Hent<frm_Video>();
@@ -167,7 +166,7 @@ void Vis_Video(Programkontekst& kontekst) {
                             Meldingsknapper::OK, Meldingsikon::Ingen);
         return;
     }
-    vindu.show();
+    Vis_Vindu(vindu);
 }
 
 }  // namespace svevelab

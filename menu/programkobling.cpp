@@ -14,7 +14,7 @@ void Koble_Programmet(Programkontekst& kontekst) {
     Vindusveier& v = kontekst.veier;
     v.Hovedmeny_Plass = [k] { return frm_Bakgr_Innles::Plass(*k); };
     // Created afresh, and so centred again, when the load window closed it.
-    v.Vis_Hovedmeny = [k] { k->Hent<frm_Bakgr_Innles>().show(); };
+    v.Vis_Hovedmeny = [k] { Vis_Vindu(k->Hent<frm_Bakgr_Innles>()); };
     v.Apne_Flyvindu = [k] { Apne_Flyvindu(*k); };
     v.Vis_Flyvindu_Igjen = [k] { Vis_Flyvindu_Igjen(*k); };
     v.Flyvindu = [k]() -> QWidget* { return k->Lastet<frm_Anim>(); };
@@ -23,6 +23,11 @@ void Koble_Programmet(Programkontekst& kontekst) {
             anim->activateWindow();
             anim->cmd_nyttForsok->setFocus();
         }
+    };
+    v.Arbeidsvindu = [k]() -> QWidget* {
+        if (auto* meny = k->Lastet<frm_Bakgr_Innles>(); meny && meny->isVisible()) return meny;
+        if (auto* anim = k->Lastet<frm_Anim>(); anim && anim->isVisible()) return anim;
+        return nullptr;
     };
     v.Lastvindu = [k]() -> QWidget& { return k->Hent<frm_LesMasse>(); };
     v.Vis_Om_Programmet = [k] { Vis_Om_Prog(*k); };

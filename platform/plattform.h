@@ -83,6 +83,8 @@ public:
 
     // Screen rectangle in pixels, for centring windows.
     virtual QRect Skjerm() = 0;
+    // The part of it windows may cover: the screen less its panels.
+    virtual QRect Ledig_Skjerm() = 0;
 
     // Prints an image on the default printer: printed, the printer (none,
     // or it failed), or the program's printing module missing or broken.
@@ -97,6 +99,11 @@ public:
     // steps, also from inside a wait or a modal window. (The test double only
     // records the call and returns, so callers return right after it.)
     virtual void Avslutt_Program() = 0;
+
+    // Starts the program anew (its own file, these arguments, the user's
+    // environment, no shell); false when it could not be started. The
+    // caller ends this run after it.
+    virtual bool Start_Pa_Nytt(const QStringList& argumenter) = 0;
 };
 
 // The platform in use. The program installs the Qt one in main; tests

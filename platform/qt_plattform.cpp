@@ -22,7 +22,9 @@
 
 #include "platform/apner.h"
 #include "platform/skrivebordsprogram.h"
+#include "platform/innenfor.h"
 #include "platform/moduler.h"
+#include "platform/omstart.h"
 #include "platform/skrift.h"
 #include "platform/vent.h"
 #include "text/tekst.h"
@@ -133,6 +135,12 @@ QString Qt_Plattform::Inndata(const QString& ledetekst, const QString& tittel,
     boks.resize(360, 140);
     boks.move(plass);
     felt->setFocus();
+    // Asked for beside the window that asks, but whole on the screen's free
+    // area: at a large scale the place given may lie near its bottom edge.
+    boks.show();
+    const QRect ramme = boks.frameGeometry();
+    const QRect plassert = Innenfor(ramme, Ledig_Skjerm());
+    if (plassert.topLeft() != ramme.topLeft()) boks.move(plassert.topLeft());
 
     if (boks.exec() == QDialog::Accepted) return felt->text();
     return QString();
@@ -198,6 +206,11 @@ QRect Qt_Plattform::Skjerm() {
     return QRect(0, 0, 1024, 768);
 }
 
+QRect Qt_Plattform::Ledig_Skjerm() {
+    if (QScreen* skjerm = QGuiApplication::primaryScreen()) return skjerm->availableGeometry();
+    return Skjerm();
+}
+
 Utskriftsutfall Qt_Plattform::Skriv_Ut(const QImage& bilde) {
     if (bilde.isNull()) return Utskriftsutfall::Skriverfeil;
     // Printing lives in a module of its own, loaded at the first print; a
@@ -228,6 +241,10 @@ void Qt_Plattform::Avslutt_Program() {
     // buffered and end the process now.
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+bool Qt_Plattform::Start_Pa_Nytt(const QStringList& argumenter) {
+    return Start_Frakoblet(QCoreApplication::applicationFilePath(), argumenter);
 }
 
 }  // namespace svevelab

@@ -33,9 +33,11 @@ public:
     QString Desimaltegn() override;
     QStringList Skriftfamilier() override;
     QRect Skjerm() override;
+    QRect Ledig_Skjerm() override;
     Utskriftsutfall Skriv_Ut(const QImage& bilde) override;
     bool Apne_Dokument(const QString& filsti) override;
     [[noreturn]] void Avslutt_Program() override;
+    bool Start_Pa_Nytt(const QStringList& argumenter) override;
 
     // How long (real time) each of the desktop's tools may take to answer
     // before the document counts as not opened. Tests shorten it.

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "platform/storrelse.h"
+
 namespace svevelab {
 
 namespace {
@@ -23,6 +25,9 @@ QProcessEnvironment Brukerens_Miljo() {
     QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
     const QString navn = QString::fromLatin1(Uten_Delt_Minne);
     if (miljo.contains(navn) && miljo.value(navn) == QLatin1String(Programmets_Valg)) miljo.remove(navn);
+    // The size the program chose for itself is no setting of the user's: a
+    // program started from here, the program itself too, chooses its own.
+    if (Storrelse_Satt_Av_Programmet()) miljo.remove(QStringLiteral("QT_SCALE_FACTOR"));
     return miljo;
 }
 

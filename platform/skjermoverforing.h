@@ -22,8 +22,9 @@ namespace svevelab {
 void Velg_Skjermoverforing();
 
 // The environment the user started the program with, for the programs it
-// starts (the document opener, the board's helper): the variable above is
-// left out when the program set it, kept when the user did.
+// starts (the document opener, the board's helper, the program itself when
+// it restarts): the variable above and the scale factor (platform/storrelse.h)
+// are left out when the program set them, kept when the user did.
 QProcessEnvironment Brukerens_Miljo();
 
 }  // namespace svevelab

@@ -151,7 +151,7 @@ void frm_Sjekkliste::cmd_OK_Click() {
     const twips::Vindusplass selv = twips::Ytre(vaer);
     twips::Flytt_Vindu(vaer, meny.Left + 0.98 * (meny.Width - selv.Width),
                        meny.Top + 0.97 * (meny.Height - selv.Height));
-    Vis_Vindu(vaer);
+    Vis_Vindu_Over(vaer, kontekst.veier.Arbeidsvindu());
     vaer.cmd_OK->setFocus();
 }
 

@@ -127,7 +127,7 @@ void frm_Vaer_Valg::cmd_OK_Click() {
     twips::Flytt_Vindu(diagram, meny.Left + 0.98 * (meny.Width - selv.Width),
                        meny.Top + 0.965 * (meny.Height - selv.Height));
     diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"));
-    Vis_Vindu(diagram);
+    Vis_Vindu_Over(diagram, kontekst.veier.Arbeidsvindu());
     data.Diagram_Fra_Vaervalg = true;
 
     // A load stored for the old weather must pass the load window's checks

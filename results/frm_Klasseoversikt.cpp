@@ -12,6 +12,7 @@
 #include "score/flyturlogg.h"
 #include "score/poengtavle.h"
 #include "text/csv.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -113,7 +114,7 @@ void frm_Klasseoversikt::cmd_Csv_Click() {
 void Vis_Klasseoversikt(Programkontekst& kontekst) {
     frm_Klasseoversikt& vindu = kontekst.Hent<frm_Klasseoversikt>();
     vindu.Oppdater();
-    vindu.show();
+    Vis_Vindu(vindu);
     vindu.raise();
     vindu.activateWindow();
 }

@@ -13,6 +13,7 @@
 #include "score/flyrapport.h"
 #include "text/csv.h"
 #include "text/tekst.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -149,7 +150,7 @@ void frm_Mine_Flyturer::cmd_Csv_Click() {
 void Vis_Mine_Flyturer(Programkontekst& kontekst) {
     frm_Mine_Flyturer& vindu = kontekst.Hent<frm_Mine_Flyturer>();
     vindu.Oppdater();
-    vindu.show();
+    Vis_Vindu(vindu);
     vindu.raise();
     vindu.activateWindow();
 }

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "score/logglinje.h"
 #include "ui/kjernetekst.h"
+#include "ui/vis_vindu.h"
 
 namespace svevelab {
 
@@ -85,9 +86,7 @@ void frm_grid::cmd_Lukk_Click() {
 
 void Vis_Logg(Programkontekst& kontekst) {
     frm_grid& logg = kontekst.Hent<frm_grid>();
-    logg.show();
-    logg.raise();
-    logg.activateWindow();
+    Vis_Vindu(logg);
 }
 
 }  // namespace svevelab

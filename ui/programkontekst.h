@@ -42,6 +42,10 @@ struct Vindusveier {
     // The flight window made active with the focus on "&Prøv igjen", if it is
     // loaded.
     std::function<void()> Tilbake_Til_Flyvindu;
+    // The window the pupil works from: the main menu while it is shown,
+    // else the flight window while it is shown, else nullptr. The windows of
+    // the start sequence stay above it (Vis_Vindu_Over).
+    std::function<QWidget*()> Arbeidsvindu;
     // The load window (loaded if it is not), not yet shown.
     std::function<QWidget&()> Lastvindu;
     // "Om programmet", modal.

@@ -3,7 +3,7 @@
 // front and activated.
 #pragma once
 
-#include <QRect>
+#include "platform/innenfor.h"
 
 class QWidget;
 
@@ -11,10 +11,9 @@ namespace svevelab {
 
 void Vis_Vindu(QWidget& vindu);
 
-// Where a window with the outer frame `ramme` goes so that it lies on the
-// free area `ledig` (the screen less its panels): moved the least that
-// brings it inside; a window bigger than the area keeps its top-left corner
-// on it, so the title bar and the first controls stay reachable.
-QRect Innenfor(const QRect& ramme, const QRect& ledig);
+// The same for a window the pupil still has to answer while `eier` stays
+// open: it is kept above `eier` (the window system's transient parent), so
+// a click on `eier` cannot hide it. A null `eier` shows it as Vis_Vindu does.
+void Vis_Vindu_Over(QWidget& vindu, QWidget* eier);
 
 }  // namespace svevelab

@@ -11,6 +11,7 @@
 #include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
 #include "menu/frm_Video.h"
+#include "menu/storrelsesmeny.h"
 #include "results/frm_Klasseoversikt.h"
 #include "results/frm_Mine_Flyturer.h"
 #include "results/resultater.h"
@@ -105,6 +106,13 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
           {meny.mnu_Klasseoversikt, "&Klasseoversikt"}}},
         {meny.mnu_Vaer, "V&ær", {{meny.mnu_Temp, "&Temperatur"}, {meny.mnu_Trykk, "T&rykk"}, {meny.mnu_Vind, "&Vind"}}},
         {meny.mnu_Malform, "&Målform", {{meny.mnu_Bokmal, "&Bokmål"}, {meny.mnu_Nynorsk, "&Nynorsk"}}},
+        {meny.mnu_Storrelse->mnu_Storrelse,
+         "&Størrelse",
+         {{meny.mnu_Storrelse->mnu_100, "&100 %"},
+          {meny.mnu_Storrelse->mnu_125, "12&5 %"},
+          {meny.mnu_Storrelse->mnu_150, "15&0 %"},
+          {meny.mnu_Storrelse->mnu_200, "&200 %"},
+          {meny.mnu_Storrelse->mnu_Tilpass, "&Tilpass skjermen"}}},
         {meny.mnu_Hjelp,
          "&Hjelp",
          {{meny.mnu_Help_Loft, "&Bruk av løft-diagram"},
@@ -114,11 +122,11 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
           {meny.mnu_Om, "&Om programmet"}}},
     };
     const QList<QAction*> linje = meny.menuBar()->actions();
-    ASSERT_EQ(linje.size(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(linje.size(), static_cast<qsizetype>(std::size(ventet)));
+    for (std::size_t i = 0; i < std::size(ventet); ++i) {
         const Meny_Ventet& m = ventet[i];
         SCOPED_TRACE(m.tekst);
-        EXPECT_EQ(linje[i], m.meny);
+        EXPECT_EQ(linje[static_cast<qsizetype>(i)], m.meny);
         EXPECT_EQ(m.meny->text(), QString::fromUtf8(m.tekst));
         const QList<QAction*> punkter = m.meny->menu()->actions();
         ASSERT_EQ(punkter.size(), static_cast<int>(m.punkter.size()));

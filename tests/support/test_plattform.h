@@ -61,6 +61,13 @@ public:
     }
     void Sett_Utskriftsutfall(Utskriftsutfall utfall) { utskriftsutfall_ = utfall; }
     void Sett_Dokument_Apnes(bool apnes) { dokument_apnes_ = apnes; }
+    // The screen (1024 × 768 unless set) and the part of it windows may cover
+    // (the whole screen unless set).
+    void Sett_Skjerm(QRect skjerm, QRect ledig = QRect()) {
+        skjerm_ = skjerm;
+        ledig_ = ledig;
+    }
+    void Sett_Omstart_Lykkes(bool lykkes) { omstart_lykkes_ = lykkes; }
     // Called at the start of every Vent with its length in program seconds,
     // before any time passes: a test sees what is shown at each wait.
     void Ved_Vent(std::function<void(double)> ved) { ved_vent_ = std::move(ved); }
@@ -81,6 +88,8 @@ public:
     const std::vector<QImage>& Utskrifter() const { return utskrifter_; }
     const QStringList& Apnede_Dokumenter() const { return dokumenter_; }
     int Antall_Avslutt() const { return avslutt_; }
+    // The arguments of every restart asked for, in order.
+    const std::vector<QStringList>& Omstarter() const { return omstarter_; }
     // Scripted answers and handlers not used yet.
     int Ubrukte_Meldingssvar() const { return static_cast<int>(meldingssvar_.size()); }
     int Ubrukte_Inndatasvar() const { return static_cast<int>(inndatasvar_.size()); }
@@ -101,10 +110,15 @@ public:
     QString Dagens_Dato() override { return dato_; }
     QString Desimaltegn() override { return desimaltegn_; }
     QStringList Skriftfamilier() override;
-    QRect Skjerm() override { return QRect(0, 0, 1024, 768); }
+    QRect Skjerm() override { return skjerm_; }
+    QRect Ledig_Skjerm() override { return ledig_.isNull() ? skjerm_ : ledig_; }
     Utskriftsutfall Skriv_Ut(const QImage& bilde) override;
     bool Apne_Dokument(const QString& filsti) override;
     void Avslutt_Program() override { ++avslutt_; }
+    bool Start_Pa_Nytt(const QStringList& argumenter) override {
+        omstarter_.push_back(argumenter);
+        return omstart_lykkes_;
+    }
 
 private:
     std::deque<Meldingssvar> meldingssvar_;
@@ -130,6 +144,10 @@ private:
     QString dato_ = QStringLiteral("12.12.2026");
     Utskriftsutfall utskriftsutfall_ = Utskriftsutfall::Skrevet;
     bool dokument_apnes_ = true;
+    QRect skjerm_{0, 0, 1024, 768};
+    QRect ledig_;
+    std::vector<QStringList> omstarter_;
+    bool omstart_lykkes_ = true;
     int modal_frist_ms_ = 5000;
 };
 

@@ -1,0 +1,16 @@
+// Starting the program anew, for a choice Qt takes only at start (the size
+// of the windows).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace svevelab {
+
+// Starts `program` with `argumenter` as a process of its own that outlives
+// this one: no shell reads the arguments, each reaches the program as it
+// is, and the program gets the user's environment (Brukerens_Miljo). False
+// when it could not be started.
+bool Start_Frakoblet(const QString& program, const QStringList& argumenter);
+
+}  // namespace svevelab
