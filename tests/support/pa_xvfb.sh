@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own: Xvfb on the first free display,
+# which it names itself (-displayfd), so runs side by side never meet. With
+# --tilgjengelighet the command also gets a session bus of its own, on which
+# the accessibility bus starts when Qt's bridge asks for it.
+#
+# Usage: pa_xvfb.sh [--tilgjengelighet] <command> [arguments...]
+set -uo pipefail
+
+if [ "${1:-}" = "--tilgjengelighet" ]; then
+  shift
+  command -v dbus-run-session >/dev/null || { echo "mangler dbus-run-session (scripts/oppsett installerer det)"; exit 1; }
+  exec dbus-run-session -- "$0" "$@"
+fi
+command -v Xvfb >/dev/null || { echo "mangler Xvfb (scripts/oppsett installerer det)"; exit 1; }
+
+mappe=$(mktemp -d)
+xpid=""
+rydd() {
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$mappe"
+}
+trap rydd EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$mappe/skjerm" 2>"$mappe/xvfb.log" &
+xpid=$!
+# A busy machine may take long to start a server: a minute before giving up.
+for _ in $(seq 1 600); do
+  [ -s "$mappe/skjerm" ] && break
+  kill -0 "$xpid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$mappe/skjerm" ] || { echo "Xvfb startet ikke:"; cat "$mappe/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$mappe/skjerm")"
+
+"$@"
