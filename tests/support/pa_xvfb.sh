@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own: Xvfb on the first free display,
 # which it names itself (-displayfd), so runs side by side never meet. With
-# --tilgjengelighet the command also gets a session bus of its own, on which
-# the accessibility bus starts when Qt's bridge asks for it.
+# --tilgjengelighet the command also gets a session bus of its own with the
+# accessibility bus started on it: Qt's bridge only comes on when it finds
+# that bus running, and would wait for it for ever.
 #
 # Usage: pa_xvfb.sh [--tilgjengelighet] <command> [arguments...]
 set -uo pipefail
@@ -10,7 +11,12 @@ set -uo pipefail
 if [ "${1:-}" = "--tilgjengelighet" ]; then
   shift
   command -v dbus-run-session >/dev/null || { echo "mangler dbus-run-session (scripts/oppsett installerer det)"; exit 1; }
-  exec dbus-run-session -- "$0" "$@"
+  exec dbus-run-session -- "$0" --med-buss "$@"
+fi
+if [ "${1:-}" = "--med-buss" ]; then
+  shift
+  dbus-send --session --print-reply --reply-timeout=60000 --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null || { echo "tilgjengelighetsbussen startet ikke"; exit 1; }
 fi
 command -v Xvfb >/dev/null || { echo "mangler Xvfb (scripts/oppsett installerer det)"; exit 1; }
 
