@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -278,9 +279,18 @@ TEST_P(Tastatur_Vinduer, Esc) {
     Behandle_Hendelser();
     switch (rad.esc) {
         case Esc::Lukker:
+        {
             EXPECT_TRUE(vindu.isNull() || !vindu->isVisible()) << "Esc must close it";
-            EXPECT_EQ(tp.Antall_Avslutt(), for_tast.avslutt);
+            // Closed as by its close or cancel button: nothing asked,
+            // opened or printed on the way, as OK would.
+            const Tilstand etter = Les_Tilstand(tp);
+            EXPECT_EQ(etter.avslutt, for_tast.avslutt);
+            EXPECT_EQ(etter.meldinger, for_tast.meldinger);
+            EXPECT_EQ(etter.inndata, for_tast.inndata);
+            EXPECT_EQ(etter.dokumenter, for_tast.dokumenter);
+            EXPECT_EQ(etter.utskrifter, for_tast.utskrifter);
             break;
+        }
         case Esc::Avslutter_Programmet:
             EXPECT_EQ(tp.Antall_Avslutt(), for_tast.avslutt + 1);
             break;
@@ -320,6 +330,47 @@ TEST_P(Tastatur_Vinduer, Enter) {
     }
     const QString forventet = ventet.isNull() ? QStringLiteral("?") : ventet->objectName();
     EXPECT_EQ(trykket.join(QLatin1Char(',')).toStdString(), (forventet + QStringLiteral(" x1")).toStdString());
+}
+
+// How much of the focus ring shows on each side of the control (left, top,
+// right, bottom), once every window and frame it lies in has cut it off.
+std::array<int, 4> Synlig_Ring(const QWidget& ring, const QWidget& kontroll) {
+    const QWidget* vindu = kontroll.window();
+    QRect synlig(ring.mapTo(vindu, QPoint(0, 0)), ring.size());
+    for (const QWidget* forelder = ring.parentWidget(); forelder; forelder = forelder->parentWidget()) {
+        synlig &= QRect(forelder->mapTo(vindu, QPoint(0, 0)), forelder->size());
+        if (forelder == vindu) break;
+    }
+    const QRect k(kontroll.mapTo(vindu, QPoint(0, 0)), kontroll.size());
+    return {k.left() - synlig.left(), k.top() - synlig.top(), synlig.right() - k.right(),
+            synlig.bottom() - k.bottom()};
+}
+
+// The focus shows in every window: the ring stands round the control with
+// the focus, and no frame cuts it below 2 px on a side where the window
+// has room for it.
+TEST_P(Tastatur_Vinduer, Fokus_Vises) {
+    QWidget& vindu = Apne();
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus == &vindu || !(fokus->focusPolicy() & Qt::TabFocus)) {
+        // Only windows without a control of their own leave the focus there.
+        for (const QWidget* w : vindu.findChildren<QWidget*>())
+            EXPECT_FALSE(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                << "no focus, but " << w->objectName().toStdString() << " could take it";
+        return;
+    }
+    ASSERT_EQ(fokus->window(), &vindu);
+    const Fokusring& ring = Fokusring::Installer();
+    ASSERT_EQ(ring.Kontroll(), fokus) << fokus->objectName().toStdString();
+    ASSERT_TRUE(ring.isVisible());
+    const QRect k(fokus->mapTo(&vindu, QPoint(0, 0)), fokus->size());
+    const std::array<int, 4> plass = {k.left(), k.top(), vindu.width() - 1 - k.right(),
+                                      vindu.height() - 1 - k.bottom()};
+    const std::array<int, 4> synlig = Synlig_Ring(ring, *fokus);
+    const char* sider[] = {"venstre", "topp", "høyre", "bunn"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(synlig[static_cast<std::size_t>(i)], std::min(2, plass[static_cast<std::size_t>(i)]))
+            << sider[i] << " of " << fokus->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Tastatur_Vinduer, ::testing::ValuesIn(Rader),
