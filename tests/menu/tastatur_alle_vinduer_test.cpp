@@ -9,6 +9,7 @@
 // press or toggle controls itself.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QMenu>
@@ -346,31 +347,75 @@ std::array<int, 4> Synlig_Ring(const QWidget& ring, const QWidget& kontroll) {
             synlig.bottom() - k.bottom()};
 }
 
-// The focus shows in every window: the ring stands round the control with
-// the focus, and no frame cuts it below 2 px on a side where the window
-// has room for it.
-TEST_P(Tastatur_Vinduer, Fokus_Vises) {
-    QWidget& vindu = Apne();
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus == &vindu || !(fokus->focusPolicy() & Qt::TabFocus)) {
-        // Only windows without a control of their own leave the focus there.
-        for (const QWidget* w : vindu.findChildren<QWidget*>())
-            EXPECT_FALSE(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-                << "no focus, but " << w->objectName().toStdString() << " could take it";
-        return;
-    }
-    ASSERT_EQ(fokus->window(), &vindu);
+// Where the ring stands round `fokus`, and how much of it shows on each side
+// against the room the window has there.
+void Sjekk_Ring(QWidget& vindu, QWidget& fokus) {
     const Fokusring& ring = Fokusring::Installer();
-    ASSERT_EQ(ring.Kontroll(), fokus) << fokus->objectName().toStdString();
-    ASSERT_TRUE(ring.isVisible());
-    const QRect k(fokus->mapTo(&vindu, QPoint(0, 0)), fokus->size());
+    ASSERT_EQ(ring.Kontroll(), &fokus) << fokus.objectName().toStdString();
+    ASSERT_TRUE(ring.isVisible()) << fokus.objectName().toStdString();
+    const QRect k(fokus.mapTo(&vindu, QPoint(0, 0)), fokus.size());
     const std::array<int, 4> plass = {k.left(), k.top(), vindu.width() - 1 - k.right(),
                                       vindu.height() - 1 - k.bottom()};
-    const std::array<int, 4> synlig = Synlig_Ring(ring, *fokus);
+    const std::array<int, 4> synlig = Synlig_Ring(ring, fokus);
     const char* sider[] = {"venstre", "topp", "høyre", "bunn"};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_GE(synlig[static_cast<std::size_t>(i)], std::min(2, plass[static_cast<std::size_t>(i)]))
-            << sider[i] << " of " << fokus->objectName().toStdString();
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_GE(synlig[i], std::min(2, plass[i])) << sider[i] << " of " << fokus.objectName().toStdString();
+}
+
+// The controls of `vindu` the pupil can reach with Tab now.
+QSet<QWidget*> Tab_Kontroller(QWidget& vindu) {
+    QSet<QWidget*> kontroller;
+    for (QWidget* w : vindu.findChildren<QWidget*>()) {
+        if (w->window() == &vindu && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
+            kontroller.insert(w);
+    }
+    return kontroller;
+}
+
+// The group of option buttons `w` belongs to (its button group, or the
+// widget it lies in for buttons that exclude each other by themselves), or
+// `w` itself.
+const QObject* Gruppe(QWidget* w) {
+    auto* knapp = qobject_cast<QAbstractButton*>(w);
+    if (!knapp || !knapp->isCheckable()) return w;
+    if (knapp->group() && knapp->group()->exclusive()) return knapp->group();
+    if (knapp->autoExclusive()) return knapp->parentWidget();
+    return w;
+}
+
+// The focus shows in every window, on every control Tab reaches: the ring
+// stands round it, and no frame cuts it below 2 px on a side where the
+// window has room for it. Tab goes round every control of the window.
+TEST_P(Tastatur_Vinduer, Fokus_Vises_Paa_Hver_Kontroll) {
+    QWidget& vindu = Apne();
+    const QSet<QWidget*> alle = Tab_Kontroller(vindu);
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus == &vindu) {
+        // Only a window without a control of its own leaves the focus there.
+        EXPECT_TRUE(alle.isEmpty()) << "no control has the focus";
+        return;
+    }
+    QSet<QWidget*> naadd;
+    while (fokus && !naadd.contains(fokus) && naadd.size() <= alle.size()) {
+        ASSERT_EQ(fokus->window(), &vindu) << "Tab left the window";
+        naadd.insert(fokus);
+        Sjekk_Ring(vindu, *fokus);
+        QTest::keyClick(fokus, Qt::Key_Tab);
+        QApplication::processEvents();
+        fokus = QApplication::focusWidget();
+    }
+    // Of option buttons that exclude each other Tab reaches the chosen one,
+    // the arrow keys the rest.
+    QSet<const QObject*> naadde_grupper;
+    for (QWidget* w : naadd) naadde_grupper.insert(Gruppe(w));
+    QStringList ikke_naadd;
+    for (QWidget* w : alle - naadd) {
+        if (!naadde_grupper.contains(Gruppe(w)))
+            ikke_naadd << w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
+    }
+    ikke_naadd.sort();
+    EXPECT_EQ(ikke_naadd.join(QStringLiteral(", ")).toStdString(), "") << "Tab never reaches these";
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Tastatur_Vinduer, ::testing::ValuesIn(Rader),
