@@ -3,8 +3,10 @@
 accessibility bridge on, reads the main menu, the pilot-name input box and
 the checklist over AT-SPI, and fails when a control the pupil can reach by
 the keyboard has no name. The way there is the pupil's: a click on the start
-button, a name typed and Enter; Esc then closes the checklist and ends the
-program.
+button, a name typed and Enter. On the way back it checks the keys under the
+desktop named in XDG_CURRENT_DESKTOP, with the bridge on: Esc closes the
+checklist; with every box ticked, Enter on a box opens the weather choice;
+Esc closes that and, in the main menu, ends the program.
 
 Run by atspi_sjekk.sh, which gives it an X server, a window manager and a
 session bus. Usage: atspi_sjekk.py <path to svevelab>
@@ -130,7 +132,8 @@ def main():
     if feil:
         print("\n".join(["FEIL:"] + feil))
         return 1
-    print("OK: ingen kontroll uten navn i hovedmenyen, pilotnavnboksen og sjekklisten")
+    print("OK: ingen kontroll uten navn i hovedmenyen, pilotnavnboksen og sjekklisten; "
+          f"Esc og Enter virker under {os.environ.get('XDG_CURRENT_DESKTOP', '(intet skrivebord)')}")
     return 0
 
 
@@ -159,9 +162,30 @@ def kjor(prosess):
     _, f = les_vindu(app, "Sjekkliste", [(pyatspi.ROLE_CHECK_BOX, None), (pyatspi.ROLE_PUSH_BUTTON, "OK"),
                                          (pyatspi.ROLE_PUSH_BUTTON, "Avbryt")])
     feil += f
+    # Esc is the checklist's "Avbryt"; the start button opens it again.
     aktiver("Sjekkliste")
     xdotool("key", "Escape")
     vent_paa(lambda: vindu(app, "Sjekkliste") is None, FRIST_VINDU, "Esc lukket ikke sjekklisten")
+    aktiver("Ballongferd")
+    klikk(start)
+    aktiver("Pilot-data")
+    xdotool("type", "--delay", "50", "Kari")
+    xdotool("key", "Return")
+
+    # Every box ticked by the mouse leaves the focus on the last box; Enter
+    # there is the checklist's "OK" under every desktop, so the weather
+    # choice opens, and its Esc ("Avbryt") closes it.
+    liste = vent_paa(lambda: vindu(app, "Sjekkliste"), FRIST_VINDU, "sjekklisten kom ikke igjen")
+    aktiver("Sjekkliste")
+    for boks in [k for k in kontroller(liste) if k.getRole() == pyatspi.ROLE_CHECK_BOX]:
+        if not boks.getState().contains(pyatspi.STATE_CHECKED):
+            klikk(boks)
+    xdotool("key", "Return")
+    vent_paa(lambda: vindu(app, "Valg av værsituasjon"), FRIST_VINDU,
+             "Enter i sjekklisten åpnet ikke værvalget")
+    aktiver("Valg av værsituasjon")
+    xdotool("key", "Escape")
+    vent_paa(lambda: vindu(app, "Valg av værsituasjon") is None, FRIST_VINDU, "Esc lukket ikke værvalget")
 
     aktiver("Ballongferd")
     xdotool("key", "Escape")

@@ -11,7 +11,14 @@ set -uo pipefail
 if [ "${1:-}" = "--tilgjengelighet" ]; then
   shift
   command -v dbus-run-session >/dev/null || { echo "mangler dbus-run-session (scripts/oppsett installerer det)"; exit 1; }
-  exec dbus-run-session -- "$0" --med-buss "$@"
+  # The accessibility bus puts its socket in the user's runtime folder:
+  # one of this run's own, so runs side by side never share a bus.
+  kjoremappe=$(mktemp -d)
+  chmod 700 "$kjoremappe"
+  XDG_RUNTIME_DIR="$kjoremappe" dbus-run-session -- "$0" --med-buss "$@"
+  status=$?
+  rm -rf "$kjoremappe"
+  exit "$status"
 fi
 if [ "${1:-}" = "--med-buss" ]; then
   shift
