@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -139,6 +140,34 @@ QWidget& Flyvindu_Med_Plan(Programkontekst& k) {
     return anim;
 }
 
+// Lets the program run until `betingelse` holds, looking every real
+// millisecond so the fast test clock's ticks are not held back.
+bool Vent_Til(const std::function<bool()>& betingelse, int maks_ms = 120000) {
+    if (betingelse()) return true;
+    QEventLoop lokke;
+    QTimer se_etter;
+    QObject::connect(&se_etter, &QTimer::timeout, &lokke, [&] {
+        if (betingelse()) lokke.exit(0);
+    });
+    se_etter.start(1);
+    QTimer::singleShot(maks_ms, &lokke, [&] { lokke.exit(1); });
+    lokke.exec();
+    return betingelse();
+}
+
+// The flight window where phase 1 has played and the phase-2 entry waits,
+// a plan typed into it; the focus where the window puts it.
+QWidget& Flyvindu_Fase2(Programkontekst& k) {
+    k.data.Vindprofil = Vindprofil_Jevn;
+    auto& anim = static_cast<frm_Anim&>(Flyvindu_Med_Plan(k));
+    anim.cmd_OK1->click();
+    EXPECT_TRUE(Vent_Til([&] { return anim.cmd_OK2->isVisible() && !anim.tmr_Main->isActive(); }))
+        << "phase 1 never ended";
+    anim.txt_Tg2->setText(QStringLiteral("35"));
+    anim.txt_Tid2->setText(QStringLiteral("5"));
+    return anim;
+}
+
 QWidget& Lysbilder(Programkontekst& k) {
     Vis_Instruksjon(k);
     return k.Hent<frm_Vis_Instr>();
@@ -194,6 +223,7 @@ const Rad Rader[] = {
     {"Diagram", Vinddiagram, Esc::Lukker, Trykker(&frm_Diagram::cmd_lukk)},
     {"LesMasse", Last_Skrevet_Inn, Esc::Lukker, Trykker(&frm_LesMasse::cmd_OK)},
     {"Anim", Flyvindu_Med_Plan, Esc::Ingenting, Trykker(&frm_Anim::cmd_OK1)},
+    {"Anim_Fase2", Flyvindu_Fase2, Esc::Ingenting, Trykker(&frm_Anim::cmd_OK2)},
     {"Ny_Plask", Vis<frm_Ny_Plask>, Esc::Ingenting, Ingen_Knapp},
     {"oksygen", Vis<frm_oksygen>, Esc::Lukker, Trykker(&frm_oksygen::Command1)},
     {"grid", Vis<frm_grid>, Esc::Lukker, Trykker(&frm_grid::cmd_Lukk)},
