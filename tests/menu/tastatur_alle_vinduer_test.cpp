@@ -258,15 +258,64 @@ Tilstand Les_Tilstand(const Testplattform& tp) {
     return t;
 }
 
+// The controls of `vindu` the pupil can reach with Tab now.
+QSet<QWidget*> Tab_Kontroller(QWidget& vindu) {
+    QSet<QWidget*> kontroller;
+    for (QWidget* w : vindu.findChildren<QWidget*>()) {
+        if (w->window() == &vindu && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
+            kontroller.insert(w);
+    }
+    return kontroller;
+}
+
 class Tastatur_Vinduer : public ::testing::TestWithParam<Rad> {
 protected:
-    Tastatur_Vinduer() {
+    Tastatur_Vinduer() { Startdata(); }
+
+    // The flight record as the splash leaves it. Whatever the keys open or
+    // ask stays in this test's folders; the boxes are answered "Avbryt" and
+    // empty, so nothing goes on from there.
+    void Startdata() {
+        data = Flytur_Data{};
         data.Vaer_Fra_Start = true;
         data.Bakketemp = Bakketemp_Hoy;
         data.Vindprofil = Vindprofil_Variabel;
-        // Whatever the keys open or ask stays in this test's folders; the
-        // boxes are answered "Avbryt" and empty, so nothing goes on from there.
         for (int i = 0; i < 4; ++i) tp.Svar_Melding(Meldingssvar::Avbryt);
+    }
+
+    // Every window gone and the run started afresh.
+    void Ny_Kjoring() {
+        kontekst.reset();
+        Behandle_Hendelser();
+        Startdata();
+        kontekst.emplace(data);
+    }
+
+    // What Esc must have done in the row's window.
+    void Sjekk_Esc(const QPointer<QWidget>& vindu, const Tilstand& for_tast) {
+        switch (GetParam().esc) {
+            case Esc::Lukker: {
+                EXPECT_TRUE(vindu.isNull() || !vindu->isVisible()) << "Esc must close it";
+                // Closed as by its close or cancel button: nothing asked,
+                // opened or printed on the way, as OK would.
+                const Tilstand etter = Les_Tilstand(tp);
+                EXPECT_EQ(etter.avslutt, for_tast.avslutt);
+                EXPECT_EQ(etter.meldinger, for_tast.meldinger);
+                EXPECT_EQ(etter.inndata, for_tast.inndata);
+                EXPECT_EQ(etter.dokumenter, for_tast.dokumenter);
+                EXPECT_EQ(etter.utskrifter, for_tast.utskrifter);
+                break;
+            }
+            case Esc::Avslutter_Programmet:
+                EXPECT_EQ(tp.Antall_Avslutt(), for_tast.avslutt + 1);
+                break;
+            case Esc::Ingenting:
+                ASSERT_FALSE(vindu.isNull());
+                EXPECT_TRUE(vindu->isVisible());
+                EXPECT_TRUE(Les_Tilstand(tp) == for_tast) << "Esc changed something";
+                break;
+        }
     }
 
     // Opens the row's window and waits until it has the keyboard.
@@ -303,33 +352,30 @@ protected:
 };
 
 TEST_P(Tastatur_Vinduer, Esc) {
-    const Rad& rad = GetParam();
     QPointer<QWidget> vindu = &Apne();
     const Tilstand for_tast = Les_Tilstand(tp);
     Tast(*vindu, Qt::Key_Escape);
     Behandle_Hendelser();
-    switch (rad.esc) {
-        case Esc::Lukker:
-        {
-            EXPECT_TRUE(vindu.isNull() || !vindu->isVisible()) << "Esc must close it";
-            // Closed as by its close or cancel button: nothing asked,
-            // opened or printed on the way, as OK would.
-            const Tilstand etter = Les_Tilstand(tp);
-            EXPECT_EQ(etter.avslutt, for_tast.avslutt);
-            EXPECT_EQ(etter.meldinger, for_tast.meldinger);
-            EXPECT_EQ(etter.inndata, for_tast.inndata);
-            EXPECT_EQ(etter.dokumenter, for_tast.dokumenter);
-            EXPECT_EQ(etter.utskrifter, for_tast.utskrifter);
-            break;
-        }
-        case Esc::Avslutter_Programmet:
-            EXPECT_EQ(tp.Antall_Avslutt(), for_tast.avslutt + 1);
-            break;
-        case Esc::Ingenting:
-            ASSERT_FALSE(vindu.isNull());
-            EXPECT_TRUE(vindu->isVisible());
-            EXPECT_TRUE(Les_Tilstand(tp) == for_tast) << "Esc changed something";
-            break;
+    Sjekk_Esc(vindu, for_tast);
+}
+
+// Esc means the same wherever the focus stands: the window is opened anew
+// for each control Tab reaches, and Esc pressed there.
+TEST_P(Tastatur_Vinduer, Esc_Fra_Hver_Kontroll) {
+    const int antall = static_cast<int>(Tab_Kontroller(Apne()).size());
+    // From the first control the test above presses it.
+    for (int steg = 1; steg < antall; ++steg) {
+        Ny_Kjoring();
+        QPointer<QWidget> vindu = &Apne();
+        for (int i = 0; i < steg && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        SCOPED_TRACE("Esc on " + fokus->objectName().toStdString() + " " + fokus->metaObject()->className());
+        const Tilstand for_tast = Les_Tilstand(tp);
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        Behandle_Hendelser();
+        Sjekk_Esc(vindu, for_tast);
     }
 }
 
@@ -392,16 +438,6 @@ void Sjekk_Ring(QWidget& vindu, QWidget& fokus) {
         EXPECT_GE(synlig[i], std::min(2, plass[i])) << sider[i] << " of " << fokus.objectName().toStdString();
 }
 
-// The controls of `vindu` the pupil can reach with Tab now.
-QSet<QWidget*> Tab_Kontroller(QWidget& vindu) {
-    QSet<QWidget*> kontroller;
-    for (QWidget* w : vindu.findChildren<QWidget*>()) {
-        if (w->window() == &vindu && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-            !w->focusProxy())
-            kontroller.insert(w);
-    }
-    return kontroller;
-}
 
 // The group of option buttons `w` belongs to (its button group, or the
 // widget it lies in for buttons that exclude each other by themselves), or
