@@ -389,24 +389,36 @@ TEST_P(Tastatur_Vinduer, Enter) {
         EXPECT_TRUE(Les_Tilstand(tp) == for_tast) << "Enter changed something";
         return;
     }
-    // Every button of the window, to see which of them Enter pressed.
-    std::vector<std::pair<QPointer<QAbstractButton>, std::unique_ptr<QSignalSpy>>> knapper;
+    // Every button of the window, to see which of them Enter pressed: told
+    // apart by itself (kept as it was before the key, as a window may close
+    // for good) and described by its name and text.
+    struct Spion {
+        const QAbstractButton* knapp;
+        QString beskrivelse;
+        std::unique_ptr<QSignalSpy> trykk;
+    };
+    std::vector<Spion> knapper;
     for (QAbstractButton* knapp : vindu.findChildren<QAbstractButton*>()) {
         if (knapp->window() == &vindu && !knapp->isCheckable())
-            knapper.emplace_back(knapp, std::make_unique<QSignalSpy>(knapp, &QAbstractButton::clicked));
+            knapper.push_back({knapp, knapp->objectName() + QStringLiteral(" \"") + knapp->text() + QLatin1Char('"'),
+                               std::make_unique<QSignalSpy>(knapp, &QAbstractButton::clicked)});
     }
-    QPointer<QAbstractButton> ventet = rad.enter(vindu);
-    ASSERT_FALSE(ventet.isNull());
+    QAbstractButton* ventet = rad.enter(vindu);
+    ASSERT_NE(ventet, nullptr);
     ASSERT_TRUE(ventet->isVisible() && ventet->isEnabled()) << ventet->objectName().toStdString();
+    const std::string ventet_tekst = ventet->text().toStdString();
     Tast(vindu, Qt::Key_Return);
     Behandle_Hendelser();
     QStringList trykket;
-    for (const auto& [knapp, spion] : knapper) {
-        if (!spion->isEmpty())
-            trykket << (knapp ? knapp->objectName() : QStringLiteral("?")) + QStringLiteral(" x%1").arg(spion->count());
+    int ventet_trykk = 0;
+    for (const Spion& s : knapper) {
+        if (s.trykk->isEmpty()) continue;
+        trykket << s.beskrivelse + QStringLiteral(" x%1").arg(s.trykk->count());
+        if (s.knapp == ventet) ventet_trykk = static_cast<int>(s.trykk->count());
     }
-    const QString forventet = ventet.isNull() ? QStringLiteral("?") : ventet->objectName();
-    EXPECT_EQ(trykket.join(QLatin1Char(',')).toStdString(), (forventet + QStringLiteral(" x1")).toStdString());
+    EXPECT_EQ(ventet_trykk, 1) << "expected \"" << ventet_tekst << "\" pressed once; pressed: "
+                               << trykket.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(trykket.size(), 1) << trykket.join(QStringLiteral(", ")).toStdString();
 }
 
 // How much of the focus ring shows on each side of the control (left, top,
