@@ -48,6 +48,9 @@ frm_Aapning::frm_Aapning(Programkontekst& k) : kontekst(k), data(k.data) {
     Label1 = Lag_Etikett(this, QStringLiteral("Sveve-"), 3660, 2100, 24, true);
     Label2 = Lag_Etikett(this, QStringLiteral("lab"), 3900, 2520, 24, true);
     Label3 = Lag_Etikett(this, QString(), 2880, 3000, 24, true);
+    // The splash has no title bar; its title is what a screen reader says
+    // when it comes up: the product title whole, a name in either form.
+    setWindowTitle(QStringLiteral("Svevelab"));
 
     // A dark-red rule two pixels wide from (3000, 3600) to (6000, 3600).
     Line1 = new QFrame(this);

@@ -39,31 +39,38 @@ Fokusring::Fokusring() : QWidget(nullptr) {
 }
 
 void Fokusring::Folg(QWidget* ny) {
-    if (kontroll_) kontroll_->removeEventFilter(this);
+    for (const QPointer<QWidget>& w : fulgte_)
+        if (w) w->removeEventFilter(this);
+    fulgte_.clear();
     kontroll_ = Skal_Ha_Ring(ny) ? ny : nullptr;
     if (!kontroll_) {
         hide();
         return;
     }
-    kontroll_->installEventFilter(this);
-    QWidget::setParent(kontroll_->parentWidget());
+    QWidget* vindu = kontroll_->window();
+    for (QWidget* w = kontroll_; w && w != vindu; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        fulgte_ << w;
+    }
+    if (parentWidget() != vindu) QWidget::setParent(vindu);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     Plasser();
 }
 
 void Fokusring::Plasser() {
-    if (!kontroll_ || !kontroll_->isVisible()) {
+    if (!kontroll_ || !kontroll_->isVisible() || !parentWidget()) {
         hide();
         return;
     }
-    setGeometry(kontroll_->geometry().adjusted(-Bredde, -Bredde, Bredde, Bredde));
+    const QRect rute(kontroll_->mapTo(parentWidget(), QPoint(0, 0)), kontroll_->size());
+    setGeometry(rute.adjusted(-Bredde, -Bredde, Bredde, Bredde));
     raise();
     show();
     update();
 }
 
 bool Fokusring::eventFilter(QObject* objekt, QEvent* hendelse) {
-    if (objekt == kontroll_) {
+    if (fulgte_.contains(qobject_cast<QWidget*>(objekt))) {
         switch (hendelse->type()) {
             case QEvent::Move:
             case QEvent::Resize:

@@ -2,7 +2,9 @@
 // edge, so it shows on light and dark grounds alike) drawn round the control
 // with the keyboard focus, outside it, so it never looks like a chosen or
 // pressed state drawn inside a control (the wind-profile pictures). One ring
-// for the whole program; it follows the focus from control to control.
+// for the whole program; it follows the focus from control to control. It
+// lies on the control's window, above everything in it, so no frame or strip
+// round the control cuts it off.
 #pragma once
 
 #include <QPointer>
@@ -31,6 +33,9 @@ private:
     void Plasser();
 
     QPointer<QWidget> kontroll_;
+    // The control and the widgets it lies in up to its window: when any of
+    // them moves, resizes, shows or hides, the ring follows.
+    QList<QPointer<QWidget>> fulgte_;
 };
 
 }  // namespace svevelab

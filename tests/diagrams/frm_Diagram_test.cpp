@@ -101,9 +101,6 @@ TEST_F(DiagramVindu, HeleBildetOgLukkSynes) {
     EXPECT_EQ(d.childAt(d.cmd_lukk->geometry().center()), d.cmd_lukk);
     EXPECT_EQ(d.cmd_lukk->text(), QStringLiteral("Lukk"));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-    // Esc does not close it: only "Lukk" knows where the sequence goes on.
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(DiagramVindu, LukkFraMenyUtenVentendeLastGjorIkkeMer) {

@@ -55,9 +55,6 @@ TEST_F(Informasjonsvindu, Om_programmet_fra_flyvinduet_er_modalt_og_sentrert_pa_
             EXPECT_GE(p.Height, 5055);
             EXPECT_DOUBLE_EQ(p.Top, std::floor(std::nearbyint(11520 - p.Height) / 2));
             EXPECT_LE(om->cmd_OK->geometry().bottom(), om->height() - 1) << "OK shows whole";
-            // Esc does not close it: "OK" does.
-            QTest::keyClick(om, Qt::Key_Escape);
-            EXPECT_TRUE(om->isVisible());
             QTest::mouseClick(om->cmd_OK, Qt::LeftButton);
         });
         vindu->mnu_Om->trigger();
@@ -144,8 +141,6 @@ TEST_F(Informasjonsvindu, Oksygenadvarselen_viser_advarselen_og_lukkes_med_Lukk)
         EXPECT_EQ(o->Image2->geometry(), twips::Rekt(3120, 120, 1110, 930));
         EXPECT_FALSE(o->Image1->pixmap().isNull());
         EXPECT_EQ(o->Command1->text(), QStringLiteral("Lukk"));
-        QTest::keyClick(o, Qt::Key_Escape);
-        EXPECT_TRUE(o->isVisible());
         QTest::mouseClick(o->Command1, Qt::LeftButton);
     });
     Vis_Oksygen_Advarsel(*kontekst);

@@ -13,6 +13,7 @@
 #include "flight/frm_Anim.h"
 #include "flight/frm_Ny_Plask.h"
 #include "flight/frm_oksygen.h"
+#include "menu/frm_Aapning.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/frm_Om_Prog.h"
 #include "menu/frm_Oppgave_Valg.h"
@@ -23,6 +24,8 @@
 #include "prep/frm_Sjekkliste.h"
 #include "prep/frm_Vaer_Valg.h"
 #include "results/frm_Diplom.h"
+#include "results/frm_Klasseoversikt.h"
+#include "results/frm_Mine_Flyturer.h"
 #include "results/frm_grid.h"
 #include "tests/menu/programfixtur.h"
 #include "tests/support/tilgjengelighetstre.h"
@@ -55,7 +58,8 @@ const Vindusvalg Alle_Vinduer[] = {
     Valg<frm_Om_Prog>("frm_Om_Prog"),           Valg<frm_Oppgave_Valg>("frm_Oppgave_Valg"),
     Valg<frm_Vis_Hjelp>("frm_Vis_Hjelp"),       Valg<frm_Vis_Instr>("frm_Vis_Instr"),
     Valg<frm_Video>("frm_Video"),               Valg<frm_oksygen>("frm_oksygen"),
-    Valg<frm_Ny_Plask>("frm_Ny_Plask"),
+    Valg<frm_Ny_Plask>("frm_Ny_Plask"),           Valg<frm_Mine_Flyturer>("frm_Mine_Flyturer"),
+    Valg<frm_Klasseoversikt>("frm_Klasseoversikt"), Valg<frm_Aapning>("frm_Aapning"),
 };
 
 TEST_F(Tilgjengelighet, HverKontrollHarNavnetTilEtikettenSin) {

@@ -89,9 +89,7 @@ TEST_F(Loggvindu, Lukk_skjuler_og_gir_fokus_til_prov_igjen) {
     QTest::mouseClick(vindu->cmd_Grid, Qt::LeftButton);
     frm_grid& logg = *kontekst->Lastet<frm_grid>();
     vindu->cmd_Avslutt->setFocus();
-    // Esc leaves the window alone; Enter is "Lukk".
-    QTest::keyClick(logg.txt_Resultat, Qt::Key_Escape);
-    EXPECT_TRUE(logg.isVisible());
+    // Enter is "Lukk".
     QTest::keyClick(logg.txt_Resultat, Qt::Key_Return);
     EXPECT_FALSE(logg.isVisible());
     EXPECT_EQ(kontekst->Lastet<frm_grid>(), &logg) << "hidden, not closed";

@@ -69,6 +69,41 @@ TEST(Fokusring, FolgerFokusetUtenforKontrollen) {
     EXPECT_FALSE(Fokusring::Installer().isVisible() && Fokusring::Installer().Kontroll() == b);
 }
 
+// A control in a strip no bigger than itself (the video's media strip):
+// the ring is not cut off by the strip but shows round it on the window,
+// and follows when the strip moves.
+TEST(Fokusring, KuttesIkkeAvRammenKontrollenLiggerI) {
+    Fokusring::Installer();
+    QWidget vindu;
+    vindu.setStyleSheet(QStringLiteral("background: rgb(192, 192, 192);"));
+    vindu.resize(200, 120);
+    auto* stripe = new QWidget(&vindu);
+    stripe->setGeometry(40, 40, 60, 30);
+    auto* knapp = new QPushButton(QStringLiteral("A"), stripe);
+    knapp->setGeometry(0, 0, 60, 30);
+    vindu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vindu));
+    QApplication::setActiveWindow(&vindu);
+    knapp->setFocus();
+    QApplication::processEvents();
+
+    Fokusring& ring = Fokusring::Installer();
+    ASSERT_EQ(ring.Kontroll(), knapp);
+    EXPECT_EQ(ring.parentWidget(), &vindu);
+    EXPECT_EQ(ring.geometry(), QRect(37, 37, 66, 36));
+    const QImage bilde = vindu.grab().toImage();
+    EXPECT_LT(Morkeste_I_Kolonne(bilde, 38, 40, 69), 60) << "left of the strip";
+    EXPECT_LT(qGray(bilde.pixel(70, 38)), 60) << "above the strip";
+    EXPECT_LT(qGray(bilde.pixel(70, 71)), 60) << "below the strip";
+
+    stripe->move(80, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(ring.geometry(), QRect(77, 57, 66, 36));
+    stripe->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(ring.isVisible());
+}
+
 TEST(Fokusring, OverleverVinduetDenVarI) {
     Fokusring::Installer();
     auto forste = std::make_unique<QWidget>();
