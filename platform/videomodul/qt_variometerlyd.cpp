@@ -53,7 +53,10 @@ public:
         if (!sink_) return;
         lukk_.stop();
         stopper_ = false;
-        if (sink_->state() == QAudio::StoppedState) sink_->start(&kilde_);
+        if (sink_->state() != QAudio::StoppedState) return;
+        // A sink may close its source when it stops.
+        if (!kilde_.isOpen()) kilde_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        sink_->start(&kilde_);
     }
 
     void Stigning(float meter_per_sekund) override {
