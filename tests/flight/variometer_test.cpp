@@ -120,10 +120,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(vindu));
         QTest::keyClick(vindu, Qt::Key_K, Qt::AltModifier);
         QMenu* meny = nullptr;
-        ASSERT_TRUE(Vent_Til([&] { return (meny = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 5000));
+        ASSERT_TRUE(Vent_Til([&] { return (meny = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
         ASSERT_EQ(meny->menuAction(), vindu->mnu_Verktoy);
         QTest::keyClick(meny, Qt::Key_T);
-        ASSERT_TRUE(Vent_Til([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        ASSERT_TRUE(Vent_Til([] { return QApplication::activePopupWidget() == nullptr; }));
     }
 };
 
@@ -203,6 +203,9 @@ TEST_F(Variometer, SkjultVinduTier) {
 }
 
 TEST_F(Variometer, QtsLydUtenLydenhetLarFlyturenGaSomVanlig) {
+    // A machine with a sound output would beep through the whole flight;
+    // the platform's own test opens the output there.
+    if (!QMediaDevices::defaultAudioOutput().isNull()) GTEST_SKIP() << "denne maskinen har en lydutgang";
     Sett_Variometerlydfabrikk({});
     Lagre_Variometertone(true);
     Apne_Som_Fra_Last();
@@ -210,12 +213,10 @@ TEST_F(Variometer, QtsLydUtenLydenhetLarFlyturenGaSomVanlig) {
     EXPECT_TRUE(vindu->cmd_nyttForsok->isVisible()) << "the flight reached its end";
     ASSERT_NE(vindu->Variometer(), nullptr);
     EXPECT_FALSE(vindu->Variometer()->Spiller()) << "silent once the flight has ended";
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        // Nothing to play on: it never played.
-        vindu->Variometer()->Start();
-        EXPECT_FALSE(vindu->Variometer()->Spiller());
-        vindu->Variometer()->Stopp();
-    }
+    // Nothing to play on: it never plays.
+    vindu->Variometer()->Start();
+    EXPECT_FALSE(vindu->Variometer()->Spiller());
+    vindu->Variometer()->Stopp();
 }
 
 }  // namespace
