@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
+#include <QHideEvent>
 #include <QShowEvent>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
+#include "platform/variometervalg.h"
 #include "ui/tilgjengelig_navn.h"
 
 namespace svevelab {
@@ -142,6 +144,10 @@ void frm_Anim::Lag_Meny() {
     mnu_Vindpiler = verktoy->addAction(QString());
     mnu_Vindpiler->setCheckable(true);
     mnu_Vindpiler->setChecked(true);
+    mnu_Variometer = verktoy->addAction(QString());
+    mnu_Variometer->setCheckable(true);
+    variometer_pa_ = Lagret_Variometertone();
+    mnu_Variometer->setChecked(variometer_pa_);
 
     QMenu* hjelp = linje->addMenu(QString());
     mnu_Hjelp = hjelp->menuAction();
@@ -474,6 +480,11 @@ void frm_Anim::showEvent(QShowEvent* hendelse) {
     pic_Ocean_Paint();
     pic_Termometer_Skive_Paint();
     Form_Paint();
+}
+
+void frm_Anim::hideEvent(QHideEvent* hendelse) {
+    QMainWindow::hideEvent(hendelse);
+    if (!hendelse->spontaneous()) Stopp_Variometer();
 }
 
 void frm_Anim::changeEvent(QEvent* hendelse) {

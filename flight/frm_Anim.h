@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "flight/flygingsopplesning.h"
 #include "flight/kontroller.h"
@@ -33,6 +34,7 @@
 #include "ui/programkontekst.h"
 #include "physics/bane.h"
 #include "physics/flytur_data.h"
+#include "platform/variometerlyd.h"
 
 namespace svevelab {
 
@@ -144,6 +146,7 @@ public:
     QAction* mnu_Pilot = nullptr;
     QAction* mnu_Verktoy = nullptr;
     QAction* mnu_Vindpiler = nullptr;
+    QAction* mnu_Variometer = nullptr;  // the variometer's tone, checkable, remembered
     QAction* mnu_Hjelp = nullptr;
     QAction* mnu_Help_Loft = nullptr;
     QAction* mnu_Faser = nullptr;
@@ -216,12 +219,24 @@ public:
     void pic_Ocean_Paint();       // the landscape was repainted: redraw the sprite
     void pic_Termometer_Skive_Paint();
     void mnu_Vindpiler_Click();
+    void mnu_Variometer_Click();
     void cmd_nyttForsok_Click();  // "&Prøv igjen"
     void cmd_Start_Bilde_Click();  // "&Til Startmeny"
     void cmd_Avslutt_Click();     // "&Avslutt", button and menu
 
     // Shows the main menu after "&Til Startmeny" hid this window.
     void Vis_Startmeny();
+
+    // The variometer's tone follows the playback (frm_Anim_variometer.cpp):
+    // it starts with each phase, hears each tick's climb rate, and stops
+    // wherever the playback stops. Nothing happens while the tone is off.
+    void Start_Variometer();
+    void Variometer_Stigning(float meter_per_sekund) {
+        if (variometer_pa_ && variometer_) variometer_->Stigning(meter_per_sekund);
+    }
+    void Stopp_Variometer();
+    // The sound in use; nullptr until the tone was first wanted in a flight.
+    Variometerlyd* Variometer() const { return variometer_.get(); }
 
     // Every text the window shows, in the written standard the program
     // speaks now: at creation and at every switch (frm_Anim_tekster.cpp).
@@ -237,6 +252,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* hendelse) override;
+    void hideEvent(QHideEvent* hendelse) override;
     void changeEvent(QEvent* hendelse) override;
     void keyPressEvent(QKeyEvent* hendelse) override;
     void closeEvent(QCloseEvent* hendelse) override;
@@ -260,6 +276,8 @@ private:
     std::uint64_t skive_med_skala_ = UINT64_MAX;
     QPushButton* standardknapp_ = nullptr;
     Flyvindustilstand tilstand_ = Flyvindustilstand::Planlegging;
+    std::unique_ptr<Variometerlyd> variometer_;
+    bool variometer_pa_ = false;
 };
 
 }  // namespace svevelab

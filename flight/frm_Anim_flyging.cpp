@@ -30,6 +30,7 @@ void Sett_Tekst(QLineEdit& boks, const QString& tekst) {
 void frm_Anim::tmr_Main_Timer() {
     ++Steg_Nr;
     const Banepunkt& p = data.Bane[static_cast<std::size_t>(Steg_Nr)];
+    Variometer_Stigning(p.Fart);
 
     Flytt_Ballong(p.Avstand, p.Hoyde);
     Vis_KartPunkt(p.Avstand);
@@ -61,12 +62,15 @@ void frm_Anim::tmr_Main_Timer() {
 
     if (p.Kode != Kode_Flyr) {
         img_Flamme_Box->hide();
+        // Silent before the outcome's effects and boxes.
+        Stopp_Variometer();
         Flyturen_Slutt(p);
     } else if (Fase == 1 && Steg_Nr >= Antall_Steg_Fase1) {
         // The phase-2 plan is the pupil's next move.
         Steg_Nr = 0;
         img_Flamme_Box->hide();
         tmr_Main->stop();
+        Stopp_Variometer();
         Sett_Tilstand(Flyvindustilstand::Mellom_Faser);
         lbl_Fase2->show();
         txt_Tg2->show();
@@ -84,17 +88,22 @@ void frm_Anim::tmr_Main_Timer() {
         Beregning.Beregn_Fase3();
         Opplesning->Meld_Fase3();
         tmr_Main->stop();
+        Stopp_Variometer();
         pic_Fase3->show();
         plattform().Vent(2);
         pic_Fase3->hide();
         tmr_Main->start();
+        Start_Variometer();
         lbl_Fase3->show();
         txt_Tg3->show();
     }
 
     // The track holds 251 points: a balloon still flying at the last one
     // stays where it is.
-    if (Steg_Nr > Bane_Siste_Indeks - 1) tmr_Main->stop();
+    if (Steg_Nr > Bane_Siste_Indeks - 1) {
+        tmr_Main->stop();
+        Stopp_Variometer();
+    }
 }
 
 }  // namespace svevelab

@@ -24,6 +24,7 @@ void frm_Anim::Koble() {
     // "&Fil" and "Ver&ktøy".
     koble(mnu_Avslutt, [this] { cmd_Avslutt_Click(); });
     koble(mnu_Vindpiler, [this] { mnu_Vindpiler_Click(); });
+    koble(mnu_Variometer, [this] { mnu_Variometer_Click(); });
 
     // "&Vis" and "V&ær": the diagrams stand at this window's bottom right.
     koble(mnu_Loft_diagram, [this, k] { Vis_Diagram_Fra_Meny(*k, Diagramvalg::Loft, *this); });

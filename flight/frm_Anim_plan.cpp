@@ -65,6 +65,7 @@ void frm_Anim::cmd_OK1_Click() {
     Flammer_og_Bakkeoppvarming();
     Sett_Tilstand(Flyvindustilstand::Avspilling);
     tmr_Main->start();
+    Start_Variometer();
     Sett_Standardknapp(cmd_OK2);
     data.Plan_Godkjent = true;
 }
@@ -86,6 +87,7 @@ void frm_Anim::cmd_OK2_Click() {
     Beregning.Beregn_Fase2();
     Sett_Tilstand(Flyvindustilstand::Avspilling);
     tmr_Main->start();
+    Start_Variometer();
 }
 
 }  // namespace svevelab

@@ -27,6 +27,7 @@ void frm_Anim::Sett_Tekster() {
     mnu_Pilot->setText(tr("&Pilot..."));
     mnu_Verktoy->setText(tr("Ver&ktøy"));
     mnu_Vindpiler->setText(tr("&Vindpiler"));
+    mnu_Variometer->setText(tr("Variometer&tone"));
     mnu_Hjelp->setText(tr("&Hjelp"));
     mnu_Help_Loft->setText(tr("&Bruk av løft-diagram"));
     mnu_Faser->setText(tr("&Flyturens faser"));

@@ -264,6 +264,10 @@
         <source>Ver&amp;ktøy</source>
         <translation>Ver&amp;ktøy</translation>
     </message>
+    <message>
+        <source>Variometer&amp;tone</source>
+        <translation>Variometer&amp;tone</translation>
+    </message>
 </context>
 <context>
     <name>svevelab::frm_Ny_Plask</name>

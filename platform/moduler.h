@@ -1,8 +1,8 @@
 // Parts of the program built as modules of their own (shared objects loaded
 // the first time they are needed), so that the Qt libraries only they use,
 // and what those pull in, stay out of the start-up and out of every run
-// that never needs them: the video player (Qt Multimedia) and printing (Qt
-// Print Support).
+// that never needs them: the video player and the variometer's sound (Qt
+// Multimedia) and printing (Qt Print Support).
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@
 namespace svevelab {
 
 enum class Modul {
-    Video,     // svevelab-video.so
+    Video,     // svevelab-video.so: the video player and the variometer's sound
     Utskrift,  // svevelab-utskrift.so
 };
 

@@ -101,7 +101,7 @@ TEST_F(FlyvinduOppsett, Menyene_etter_lasting) {
         {f.mnu_Vaer, "V&ær", true, {{f.mnu_Temp, "&Temperatur"}, {f.mnu_Trykk, "T&rykk"}, {f.mnu_Vind, "&Vind"}}},
         {f.mnu_Endre, "&Endre", false,
          {{f.mnu_Last, "&Last..."}, {f.mnu_Endre_Vaer, "&Værsituasjon..."}, {f.mnu_Pilot, "&Pilot..."}}},
-        {f.mnu_Verktoy, "Ver&ktøy", true, {{f.mnu_Vindpiler, "&Vindpiler"}}},
+        {f.mnu_Verktoy, "Ver&ktøy", true, {{f.mnu_Vindpiler, "&Vindpiler"}, {f.mnu_Variometer, "Variometer&tone"}}},
         {f.mnu_Hjelp, "&Hjelp", true,
          {{f.mnu_Help_Loft, "&Bruk av løft-diagram"}, {f.mnu_Faser, "&Flyturens faser"},
           {f.mnu_Instrumenter, "&Instrumenter"}, {nullptr, ""}, {f.mnu_Om, "&Om programmet"}}},
