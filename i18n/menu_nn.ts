@@ -514,6 +514,14 @@ Sveitsaren Bertrand Piccard og engelskmannen Brian Jones klarte dette i mars 199
         <source>&amp;Klasseoversikt</source>
         <translation>&amp;Klasseoversikt</translation>
     </message>
+    <message>
+        <source>&amp;Kontrast</source>
+        <translation>&amp;Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Høy kontrast</source>
+        <translation>&amp;Høg kontrast</translation>
+    </message>
 </context>
 <context>
     <name>svevelab::frm_Om_Prog</name>
