@@ -105,6 +105,7 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
           {meny.mnu_Klasseoversikt, "&Klasseoversikt"}}},
         {meny.mnu_Vaer, "V&ær", {{meny.mnu_Temp, "&Temperatur"}, {meny.mnu_Trykk, "T&rykk"}, {meny.mnu_Vind, "&Vind"}}},
         {meny.mnu_Malform, "&Målform", {{meny.mnu_Bokmal, "&Bokmål"}, {meny.mnu_Nynorsk, "&Nynorsk"}}},
+        {meny.mnu_Kontrast, "&Kontrast", {{meny.mnu_Hoy_Kontrast, "&Høy kontrast"}}},
         {meny.mnu_Hjelp,
          "&Hjelp",
          {{meny.mnu_Help_Loft, "&Bruk av løft-diagram"},
@@ -114,8 +115,8 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
           {meny.mnu_Om, "&Om programmet"}}},
     };
     const QList<QAction*> linje = meny.menuBar()->actions();
-    ASSERT_EQ(linje.size(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(linje.size(), static_cast<int>(std::size(ventet)));
+    for (int i = 0; i < linje.size(); ++i) {
         const Meny_Ventet& m = ventet[i];
         SCOPED_TRACE(m.tekst);
         EXPECT_EQ(linje[i], m.meny);
