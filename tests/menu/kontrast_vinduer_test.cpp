@@ -56,7 +56,7 @@ protected:
                     if (stykke.tekst.trimmed().isEmpty()) continue;
                     ++stykker;
                     const double forhold = Kontrastforhold(Som_Rgb(stykke.farge), Som_Rgb(flate->Bakgrunn()));
-                    EXPECT_GE(forhold, krav) << vindu->objectName().toStdString() << " / "
+                    EXPECT_GE(forhold, krav) << vindu->metaObject()->className() << " / "
                                              << flate->objectName().toStdString() << ": \""
                                              << stykke.tekst.toStdString() << "\" " << forhold << ":1";
                 }
