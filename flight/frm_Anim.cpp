@@ -254,8 +254,6 @@ void frm_Anim::Lag_Kart() {
 }
 
 void frm_Anim::Lag_Instrumenter() {
-    const QColor menyfarge = QApplication::palette().color(QPalette::Window);
-
     // Temperature curve with the thermometer column.
     pic_Temp_Kurve = new Bildeboks(Flate, Kantstil::Senket);
     twips::Plasser(*pic_Temp_Kurve, 450, 4290, 2460, 1290);
@@ -263,7 +261,7 @@ void frm_Anim::Lag_Instrumenter() {
     pic_Temp_Kurve->Sett_Bilde(Tegn_Temperaturkurve(pic_Temp_Kurve->Indre(), pic_Temp_Kurve->height(),
                                                       Skjermforhold(pic_Temp_Kurve)));
     shp_Bakgr_Temp_diagr = &pic_Temp_Kurve->Ny_Figur();
-    shp_Bakgr_Temp_diagr->FillColor = menyfarge;
+    shp_Bakgr_Temp_diagr->FillColor = Programfarge(Fargerolle::Kurvegrunn);
     shp_Bakgr_Temp_diagr->Under_Tegning = true;
     Lin_Soyle = &pic_Temp_Kurve->Ny_Linje();
     Lin_Soyle->BorderWidth = 2;

@@ -34,6 +34,10 @@ Fargepar Verdier(Fargerolle rolle) {
     // Lighter than the window's grey: the red curve's legend reads on it.
     case Fargerolle::Hjelpediagram_Grunn: return {{224, 224, 224}, Hvit};
     case Fargerolle::Eksempellinje: return {{0, 120, 0}, {0, 90, 0}};
+    case Fargerolle::Fase1_Kurve: return {{255, 0, 0}, {200, 0, 0}};
+    case Fargerolle::Fase2_Kurve: return {{8, 128, 16}, {0, 96, 0}};
+    case Fargerolle::Fase3_Kurve: return {{0, 0, 255}, {0, 0, 170}};
+    case Fargerolle::Kurvegrunn: return {{239, 239, 239}, Hvit};
     case Fargerolle::Side: return {Hvit, Hvit};
     case Fargerolle::Papir: return {{247, 247, 247}, {247, 247, 247}};  // drawn in the picture
     case Fargerolle::Merket_Grunn: return {{255, 236, 96}, {255, 255, 0}};

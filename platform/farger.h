@@ -57,6 +57,10 @@ enum class Fargerolle {
     Valgt_Profil_Grunn,
     Kartpunkt_Kant,    // the balloon's point on the map
     Eksempellinje,     // the worked example in the help's lift diagram
+    Fase1_Kurve,       // the flight's temperature curve, phase by phase
+    Fase2_Kurve,
+    Fase3_Kurve,
+    Kurvegrunn,        // the ground of that curve
     Fokus_Lys,         // the focus ring's two rings
     Fokus_Mork,
 };

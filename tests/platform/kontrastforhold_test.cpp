@@ -76,6 +76,9 @@ const Fargepar Programmets_Farger[] = {
     {"kart: ballongens punkt", R::Kartpunkt_Kant, R::Kart_Land, Symbolkontrast},
     {"hjelp: eksempelet i løftediagrammet", R::Eksempellinje, R::Hjelpediagram_Grunn, Symbolkontrast},
     {"hjelp: fasekurvene", R::Gronn_Tekst, R::Side, Symbolkontrast},
+    {"flyvindu: temperaturkurven i fase 1", R::Fase1_Kurve, R::Kurvegrunn, Symbolkontrast},
+    {"flyvindu: temperaturkurven i fase 2", R::Fase2_Kurve, R::Kurvegrunn, Symbolkontrast},
+    {"flyvindu: temperaturkurven i fase 3", R::Fase3_Kurve, R::Kurvegrunn, Symbolkontrast},
 };
 
 const char* Navn(Palett palett) { return palett == Palett::Normal ? "normal" : "høy kontrast"; }
@@ -96,7 +99,9 @@ TEST(Kontrastforhold, HoyKontrastErSterkere) {
                                            Fargeverdi(par.bakgrunn, Palett::Hoy_Kontrast));
         const double normal =
             Kontrastforhold(Fargeverdi(par.forgrunn, Palett::Normal), Fargeverdi(par.bakgrunn, Palett::Normal));
-        if (par.krav == Tekstkontrast) EXPECT_GE(hoy, 7.0) << par.hvor << ": " << hoy << ":1";
+        if (par.krav == Tekstkontrast) {
+            EXPECT_GE(hoy, 7.0) << par.hvor << ": " << hoy << ":1";
+        }
         EXPECT_GE(hoy + 1e-9, normal) << par.hvor << ": " << hoy << ":1 against " << normal << ":1";
     }
 }
