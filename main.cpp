@@ -7,6 +7,7 @@
 #include "menu/storrelsesmeny.h"
 #include "ui/omstartstilstand.h"
 #include "ui/programkontekst.h"
+#include "platform/farger.h"
 #include "platform/malform.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Svevelab");
     // The form the user chose last, else the locale's; before any window.
     svevelab::Sett_Malform(svevelab::Malform_Ved_Start());
+    // Likewise the palette (normal or high contrast).
+    svevelab::Sett_Palett(svevelab::Palett_Ved_Start());
 
     svevelab::Qt_Plattform qt_plattform;
     svevelab::Sett_Plattform(&qt_plattform);

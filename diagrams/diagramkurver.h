@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ui/kontrastforhold.h"
+#include "platform/kontrastforhold.h"
 
 namespace svevelab {
 

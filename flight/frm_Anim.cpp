@@ -16,6 +16,7 @@
 #include "flight/instrumentbilder.h"
 #include "flight/kartbilde.h"
 #include "flight/landskap.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
@@ -36,9 +37,7 @@ constexpr double Klienthoyde = 6135;
 QString U(const char* tekst) { return QString::fromUtf8(tekst); }
 
 void Hvit_Bakgrunn(QWidget& kontroll) {
-    QPalette palett = kontroll.palette();
-    palett.setColor(QPalette::Window, Qt::white);
-    kontroll.setPalette(palett);
+    Folg_Farge(kontroll, QPalette::Window, Fargerolle::Side);
     kontroll.setAutoFillBackground(true);
 }
 
@@ -244,27 +243,23 @@ void frm_Anim::Lag_Kart() {
     shp_KartPunkt->Plasser(655, 0, 135, 100);
     shp_KartPunkt->FillColor = QColor(255, 0, 0);
     shp_KartPunkt->Kantlinje = true;
-    shp_KartPunkt->BorderColor = QColor(128, 0, 0);
+    shp_KartPunkt->BorderColor = Programfarge(Fargerolle::Kartpunkt_Kant);
 
     const QFont skrift = Lag_Skrift(U("Small Fonts"), 6, true);
-    auto karttekst = [&](const char* tekst, double x, double y, double b, QColor farge, Qt::Alignment retning) {
+    auto karttekst = [&](const char* tekst, double x, double y, double b, Fargerolle farge, Qt::Alignment retning) {
         auto* etikett = Lag_Etikett(pic_Kart, U(tekst), x, y, b, 165);
         etikett->setFont(skrift);
         etikett->setAlignment(retning | Qt::AlignVCenter);
-        QPalette palett = etikett->palette();
-        palett.setColor(QPalette::WindowText, farge);
-        etikett->setPalette(palett);
+        Folg_Farge(*etikett, QPalette::WindowText, farge);
         return etikett;
     };
-    lbl_Kart_Lyfjord = karttekst("Lyfjord", 900, 15, 900, QColor(10, 40, 90), Qt::AlignLeft);
-    lbl_Kart_Eidkjosen = karttekst("Eidkjosen", 60, 1515, 1000, QColor(10, 40, 90), Qt::AlignLeft);
-    lbl_Kart_Havnby = karttekst("HAVNBY", 1230, 1290, 750, QColor(60, 20, 10), Qt::AlignLeft);
-    lbl_Kart_8km = karttekst("8 km", 1650, 690, 500, QColor(40, 30, 0), Qt::AlignRight);
+    lbl_Kart_Lyfjord = karttekst("Lyfjord", 900, 15, 900, Fargerolle::Kart_Vanntekst, Qt::AlignLeft);
+    lbl_Kart_Eidkjosen = karttekst("Eidkjosen", 60, 1515, 1000, Fargerolle::Kart_Vanntekst, Qt::AlignLeft);
+    lbl_Kart_Havnby = karttekst("HAVNBY", 1230, 1290, 750, Fargerolle::Kart_Landtekst, Qt::AlignLeft);
+    lbl_Kart_8km = karttekst("8 km", 1650, 690, 500, Fargerolle::Kart_Landtekst, Qt::AlignRight);
 }
 
 void frm_Anim::Lag_Instrumenter() {
-    const QColor menyfarge = QApplication::palette().color(QPalette::Window);
-
     // Temperature curve with the thermometer column.
     pic_Temp_Kurve = new Bildeboks(Flate, Kantstil::Senket);
     twips::Plasser(*pic_Temp_Kurve, 450, 4290, 2460, 1290);
@@ -272,7 +267,7 @@ void frm_Anim::Lag_Instrumenter() {
     pic_Temp_Kurve->Sett_Bilde(Tegn_Temperaturkurve(pic_Temp_Kurve->Indre(), pic_Temp_Kurve->height(),
                                                       Skjermforhold(pic_Temp_Kurve)));
     shp_Bakgr_Temp_diagr = &pic_Temp_Kurve->Ny_Figur();
-    shp_Bakgr_Temp_diagr->FillColor = menyfarge;
+    shp_Bakgr_Temp_diagr->FillColor = Programfarge(Fargerolle::Kurvegrunn);
     shp_Bakgr_Temp_diagr->Under_Tegning = true;
     Lin_Soyle = &pic_Temp_Kurve->Ny_Linje();
     Lin_Soyle->BorderWidth = 2;
@@ -313,11 +308,7 @@ void frm_Anim::Lag_Instrumenter() {
     lbl_New_Clock->setAlignment(Qt::AlignCenter);
     lbl_New_Clock->setFont(Lag_Skrift(U("Small Fonts"), 6, true));
     lbl_New_Clock->setAutoFillBackground(true);
-    {
-        QPalette palett = lbl_New_Clock->palette();
-        palett.setColor(QPalette::Window, QColor(255, 255, 236));
-        lbl_New_Clock->setPalette(palett);
-    }
+    Folg_Farge(*lbl_New_Clock, QPalette::Window, Fargerolle::Klokkegrunn);
 
     // Burner and flame, hidden until a plan is accepted.
     img_Brenner = new Bildekontroll(Flate, true);
@@ -335,7 +326,7 @@ void frm_Anim::Lag_Instrumenter() {
     Hvit_Bakgrunn(*Frame2);
     twips::Plasser(*Frame2, 900, 4185, 1845, 1080);
     pic_Termometer_Skive = new Bildeboks(Frame2);
-    pic_Termometer_Skive->BackColor = Qt::black;
+    pic_Termometer_Skive->BackColor = Programfarge(Fargerolle::Skive);
     twips::Plasser(*pic_Termometer_Skive, 510, 120, 1095, 1155);
     pic_Termometer_Skive->Sett_Skala(200, 200);
     shp_Senter_Sirkel = &pic_Termometer_Skive->Ny_Figur();
@@ -358,17 +349,13 @@ void frm_Anim::Lag_Instrumenter() {
         lbl_Skive[i]->setFont(fem);
         lbl_Skive[i]->setAlignment(Qt::AlignCenter);
         lbl_Skive[i]->setGeometry(static_cast<int>(p.x()) - 9, static_cast<int>(p.y()) - 4, 18, 8);
-        QPalette palett = lbl_Skive[i]->palette();
-        palett.setColor(QPalette::WindowText, Qt::white);
-        lbl_Skive[i]->setPalette(palett);
+        Folg_Farge(*lbl_Skive[i], QPalette::WindowText, Fargerolle::Skivetekst);
     }
     llbl_Termometer_Tekst = new QLabel(pic_Termometer_Skive);
     {
         QFont kursiv = Lag_Skrift(U("Small Fonts"), 5, false, true);
         llbl_Termometer_Tekst->setFont(kursiv);
-        QPalette palett = llbl_Termometer_Tekst->palette();
-        palett.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        llbl_Termometer_Tekst->setPalette(palett);
+        Folg_Farge(*llbl_Termometer_Tekst, QPalette::WindowText, Fargerolle::Skivetekst_Gronn);
         llbl_Termometer_Tekst->setAlignment(Qt::AlignCenter);
         // In the open bottom of the scale, above where Frame2 cuts the dial off.
         llbl_Termometer_Tekst->setGeometry(0, 55, pic_Termometer_Skive->width(), 8);

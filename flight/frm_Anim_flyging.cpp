@@ -4,6 +4,7 @@
 
 #include "flight/frm_Anim.h"
 #include "physics/ballongmodell.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "text/tekst.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 QColor Kurvefarge(int fase) {
     switch (fase) {
-        case 1: return QColor(255, 0, 0);
-        case 2: return QColor(8, 128, 16);
-        default: return QColor(0, 0, 255);
+        case 1: return Programfarge(Fargerolle::Fase1_Kurve);
+        case 2: return Programfarge(Fargerolle::Fase2_Kurve);
+        default: return Programfarge(Fargerolle::Fase3_Kurve);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "flight/frm_Anim.h"
 #include "physics/ballongmodell.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 
 namespace svevelab {
@@ -25,7 +26,7 @@ void frm_Anim::Flammer_og_Bakkeoppvarming() {
         plattform().Vent(0.15);
         PropanFlaske_Verdi(static_cast<float>(Full_Propantank - f * static_cast<double>(propan) / bilder));
         Forbruk_Verdi(static_cast<float>(static_cast<double>(propan) / data.Last * f / bilder * 1000));
-        pic_Temp_Kurve->ForeColor = QColor(255, 0, 0);
+        pic_Temp_Kurve->ForeColor = Programfarge(Fargerolle::Fase1_Kurve);
         const double tc = (t1 - t0) / bilder * f + (t0 - 273);
         if (static_cast<float>(tc) > 30)
             Merk_Temp_Kurve(static_cast<float>(tc), static_cast<float>(Tidsforskyvning / bilder * f));

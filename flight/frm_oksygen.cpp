@@ -9,6 +9,7 @@
 #include "ui/esc_trykker.h"
 #include "ui/ressursbilde.h"
 #include "ui/vindusramme.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -29,9 +30,7 @@ QLabel* Bilde(QWidget* forelder, const char* navn, double x, double y, double b,
 
 frm_oksygen::frm_oksygen(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
-    QPalette palett = palette();
-    palett.setColor(QPalette::Window, Qt::white);
-    setPalette(palett);
+    Folg_Farge(*this, QPalette::Window, Fargerolle::Side);
     setAutoFillBackground(true);
 
     Image1 = Bilde(this, "oksygen_flaske.svg", 0, 0, 2115, 4035);

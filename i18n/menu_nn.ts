@@ -630,6 +630,14 @@ Vil du starte det på nytt no? Pilotnamnet, vêret og lasta du har valt, blir te
         <source>&amp;Klasseoversikt</source>
         <translation>&amp;Klasseoversikt</translation>
     </message>
+    <message>
+        <source>&amp;Kontrast</source>
+        <translation>&amp;Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Høy kontrast</source>
+        <translation>&amp;Høg kontrast</translation>
+    </message>
 </context>
 <context>
     <name>svevelab::frm_Om_Prog</name>

@@ -6,6 +6,7 @@
 
 #include "menu/frm_Bakgr_Innles.h"
 #include "ui/ressursbilde.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -15,15 +16,13 @@ namespace svevelab {
 
 namespace {
 
-const QColor Mork_Rod(192, 0, 0);
-
 // A transparent dark-red label in Times New Roman that sizes itself to its
 // text.
 QLabel* Lag_Etikett(QWidget* forelder, const QString& tekst, double x, double y, double punkt,
                     bool kursiv) {
     auto* etikett = new QLabel(tekst, forelder);
     etikett->setFont(Lag_Skrift(QStringLiteral("Times New Roman"), punkt, true, kursiv));
-    etikett->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
+    etikett->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Stilfarge(Fargerolle::Rod_Over_Himmel)));
     twips::Flytt(*etikett, x, y);
     etikett->adjustSize();
     return etikett;
@@ -56,7 +55,7 @@ frm_Aapning::frm_Aapning(Programkontekst& k) : kontekst(k), data(k.data) {
     Line1 = new QFrame(this);
     Line1->setGeometry(twips::Piksler(3000), twips::Piksler(3600) - 1,
                        twips::Piksler(6000) - twips::Piksler(3000), 2);
-    Line1->setStyleSheet(QStringLiteral("background-color: rgb(192, 0, 0);"));
+    Line1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Stilfarge(Fargerolle::Rod_Over_Himmel)));
 
     Label4 = Lag_Etikett(this, QString(), 3540, 3720, 15.75, false);
 

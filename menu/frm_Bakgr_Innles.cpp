@@ -20,6 +20,7 @@
 #include "results/frm_Mine_Flyturer.h"
 #include "ui/tilgjengelig_navn.h"
 #include "results/resultater.h"
+#include "platform/farger.h"
 #include "platform/malform.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
@@ -32,11 +33,6 @@ namespace {
 // The column of buttons: each button 1875 × 755 twips.
 constexpr double Knappebredde = 1875;
 constexpr double Knappehoyde = 755;
-
-const QColor Lys_Gra(192, 192, 192);
-const QColor Cyan(0, 255, 255);
-// The place names: a red dark enough to read on cyan (5.2:1).
-const QColor Rod(192, 0, 0);
 
 }  // namespace
 
@@ -71,6 +67,8 @@ void frm_Bakgr_Innles::Sett_Menytekster() {
     mnu_Malform->setText(tr("&Målform"));
     mnu_Bokmal->setText(tr("&Bokmål"));
     mnu_Nynorsk->setText(tr("&Nynorsk"));
+    mnu_Kontrast->setText(tr("&Kontrast"));
+    mnu_Hoy_Kontrast->setText(tr("&Høy kontrast"));
     mnu_Hjelp->setText(tr("&Hjelp"));
     mnu_Help_Loft->setText(tr("&Bruk av løft-diagram"));
     mnu_Faser->setText(tr("&Flyturens Faser"));
@@ -160,6 +158,7 @@ void frm_Bakgr_Innles::Lag_Meny() {
         valg->setCheckable(true);
         gruppe->addAction(valg);
     }
+    Lag_Kontrastmeny(*linje);
 
     // The size of every window; a menu of its own with its own texts.
     mnu_Storrelse = new Storrelsesmeny(kontekst, this);
@@ -172,6 +171,24 @@ void frm_Bakgr_Innles::Lag_Meny() {
     Mnu_Instrumenter = hjelp->addAction(QString());
     Strek = hjelp->addSeparator();
     mnu_Om = hjelp->addAction(QString());
+}
+
+void frm_Bakgr_Innles::Lag_Kontrastmeny(QMenuBar& linje) {
+    // One choice that switches every window between the normal colours and
+    // the high-contrast ones, remembered for the user.
+    QMenu* kontrast = linje.addMenu(QString());
+    mnu_Kontrast = kontrast->menuAction();
+    mnu_Hoy_Kontrast = kontrast->addAction(QString());
+    mnu_Hoy_Kontrast->setCheckable(true);
+    mnu_Hoy_Kontrast->setChecked(Aktiv_Palett() == Palett::Hoy_Kontrast);
+    connect(mnu_Hoy_Kontrast, &QAction::triggered, this, &frm_Bakgr_Innles::Velg_Hoy_Kontrast);
+    Ved_Fargeskifte(this, [this] { mnu_Hoy_Kontrast->setChecked(Aktiv_Palett() == Palett::Hoy_Kontrast); });
+}
+
+void frm_Bakgr_Innles::Velg_Hoy_Kontrast(bool hoy) {
+    const Palett palett = hoy ? Palett::Hoy_Kontrast : Palett::Normal;
+    Lagre_Palett(palett);
+    if (palett != Aktiv_Palett()) Sett_Palett(palett);
 }
 
 QPushButton* frm_Bakgr_Innles::Lag_Bildeknapp(const char* navn, const QString& bilde,
@@ -189,9 +206,7 @@ QPushButton* frm_Bakgr_Innles::Lag_Bildeknapp(const char* navn, const QString& b
 void frm_Bakgr_Innles::Lag_Flate() {
     Flate = new QWidget(this);
     Flate->setAutoFillBackground(true);
-    QPalette farger = Flate->palette();
-    farger.setColor(QPalette::Window, Lys_Gra);
-    Flate->setPalette(farger);
+    Folg_Farge(*Flate, QPalette::Window, Fargerolle::Vindusgrunn);
     setCentralWidget(Flate);
 
     // Created bottom first: the cartoon lies under the map, and both under
@@ -211,7 +226,7 @@ void frm_Bakgr_Innles::Lag_Flate() {
 
     pic_Tekst = new Tekstflate(Flate);
     twips::Plasser(*pic_Tekst, 4710, 45, 2730, 3240);
-    pic_Tekst->Sett_Bakgrunn(Cyan);
+    pic_Tekst->Sett_Bakgrunn(Fargerolle::Meny_Tekstgrunn);
     pic_Tekst->Ved_Maling(&frm_Bakgr_Innles::pic_Tekst_Paint);
 
     Picture3 = new QFrame(Flate);
@@ -219,9 +234,8 @@ void frm_Bakgr_Innles::Lag_Flate() {
     Picture3->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture3->setLineWidth(1);
     Picture3->setAutoFillBackground(true);
-    QPalette knappefarge = Picture3->palette();
-    knappefarge.setColor(QPalette::Window, knappefarge.color(QPalette::Button));
-    Picture3->setPalette(knappefarge);
+    // The buttons' own colour, in whichever palette is in use.
+    Picture3->setBackgroundRole(QPalette::Button);
 
     cmd_Instruksjon = Lag_Bildeknapp("cmd_Instruksjon", QStringLiteral("knapp_instruksjon.svg"), 15, 30);
     cmd_Laere_Prog = Lag_Bildeknapp("cmd_Laere_Prog", QStringLiteral("knapp_laere_prog.svg"), 15, 750);
@@ -294,7 +308,7 @@ void frm_Bakgr_Innles::pic_Tekst_Paint(Tekstflate& flate) {
     flate.Tom();
     flate.Sett_Skrifttype(QStringLiteral("Times New Roman"));
     flate.Sett_Fet(true);
-    flate.Sett_Farge(Qt::black);
+    flate.Sett_Farge(Programfarge(Fargerolle::Tekst));
 
     flate.Sett_Storrelse(4);
     flate.Skriv_Linje();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -74,6 +75,8 @@ public:
     QAction* mnu_Malform = nullptr;
     QAction* mnu_Bokmal = nullptr;
     QAction* mnu_Nynorsk = nullptr;
+    QAction* mnu_Kontrast = nullptr;
+    QAction* mnu_Hoy_Kontrast = nullptr;  // checkable
     Storrelsesmeny* mnu_Storrelse = nullptr;  // "&Størrelse", its own texts and handlers
     QAction* mnu_Hjelp = nullptr;
     QAction* mnu_Help_Loft = nullptr;
@@ -89,6 +92,9 @@ public:
     void cmd_Avslutt_Click();  // also Esc and "&Avslutt"
     // "Målform": the form is stored for the user and every window switches.
     void Velg_Malform(Malform form);
+    // "Høy kontrast": the palette is stored for the user and every window
+    // switches.
+    void Velg_Hoy_Kontrast(bool hoy);
 
     // Every text of the window (and the labels in its button pictures), in
     // the form in use; again at every switch of the form.
@@ -101,6 +107,7 @@ protected:
 
 private:
     void Lag_Meny();
+    void Lag_Kontrastmeny(QMenuBar& linje);
     void Sett_Menytekster();
     void Lag_Flate();
     QPushButton* Lag_Bildeknapp(const char* navn, const QString& bilde, double venstre, double topp);

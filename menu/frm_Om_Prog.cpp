@@ -12,6 +12,7 @@
 #include "ui/esc_trykker.h"
 #include "ui/ressursbilde.h"
 #include "ui/vindusramme.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -21,15 +22,12 @@ namespace svevelab {
 namespace {
 
 const QString Times = QStringLiteral("Times New Roman");
-const QColor Morkerod(192, 0, 0);
 
 QLabel* Etikett(QWidget* forelder, const QString& tekst, double x, double y, const QFont& skrift,
-                const QColor& farge = Qt::black) {
+                Fargerolle farge = Fargerolle::Tekst) {
     auto* etikett = new QLabel(tekst, forelder);
     etikett->setFont(skrift);
-    QPalette palett = etikett->palette();
-    palett.setColor(QPalette::WindowText, farge);
-    etikett->setPalette(palett);
+    Folg_Farge(*etikett, QPalette::WindowText, farge);
     twips::Flytt(*etikett, x, y);
     etikett->adjustSize();
     return etikett;
@@ -37,9 +35,7 @@ QLabel* Etikett(QWidget* forelder, const QString& tekst, double x, double y, con
 
 // A label on white, as the credit lines stand.
 void Hvit(QLabel* etikett) {
-    QPalette palett = etikett->palette();
-    palett.setColor(QPalette::Window, Qt::white);
-    etikett->setPalette(palett);
+    Folg_Farge(*etikett, QPalette::Window, Fargerolle::Side);
     etikett->setAutoFillBackground(true);
 }
 
@@ -56,10 +52,8 @@ QLabel* Avsnitt(QWidget* forelder, const QString& tekst, double x, double y, dou
 
 frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
-    // The system's window colour: the colour of a document's page.
-    QPalette palett = palette();
-    palett.setColor(QPalette::Window, palett.color(QPalette::Base));
-    setPalette(palett);
+    // The colour of a document's page.
+    Folg_Farge(*this, QPalette::Window, Fargerolle::Side);
     setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
@@ -68,8 +62,8 @@ frm_Om_Prog::frm_Om_Prog(Programkontekst& kontekst_)
     Image1->setPixmap(Ressursbilde(QStringLiteral("om_ballong.svg"), bilde.size(), Image1));
 
     const QFont overskrift = Lag_Skrift(Times, 12, true, true);
-    Label1 = Etikett(this, QStringLiteral("Svevelab"), 2040, 300, Lag_Skrift(Times, 18, true, true), Morkerod);
-    Label2 = Etikett(this, QString(), 4740, 720, Lag_Skrift(Times, 14.25, true, true), Morkerod);
+    Label1 = Etikett(this, QStringLiteral("Svevelab"), 2040, 300, Lag_Skrift(Times, 18, true, true), Fargerolle::Rod_Tekst);
+    Label2 = Etikett(this, QString(), 4740, 720, Lag_Skrift(Times, 14.25, true, true), Fargerolle::Rod_Tekst);
     Label3 = Etikett(this, QString(), 2100, 1245, overskrift);
     Hvit(Label3);
     Label4 = Avsnitt(this, QString(), 3720, 1290, 2055,

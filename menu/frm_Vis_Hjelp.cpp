@@ -7,6 +7,7 @@
 #include "menu/bildebeskrivelser.h"
 #include "menu/hjelpebilder.h"
 #include "menu/hjelpetekster.h"
+#include "platform/farger.h"
 #include "platform/skjermforhold.h"
 #include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
@@ -47,9 +48,7 @@ frm_Vis_Hjelp::frm_Vis_Hjelp(Programkontekst& k) : QDialog(nullptr), kontekst(k)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setAutoFillBackground(true);
-    QPalette farger = palette();
-    farger.setColor(QPalette::Window, Qt::white);
-    setPalette(farger);
+    Folg_Farge(*this, QPalette::Window, Fargerolle::Side);
 
     img_Visn_Ramme = new Bilderamme(this);
     img_Visn_Ramme->setObjectName(QStringLiteral("img_Visn_Ramme"));
@@ -58,7 +57,7 @@ frm_Vis_Hjelp::frm_Vis_Hjelp(Programkontekst& k) : QDialog(nullptr), kontekst(k)
     pic_Tekst_H = new Tekstflate(this);
     pic_Tekst_H->setObjectName(QStringLiteral("pic_Tekst_H"));
     pic_Tekst_H->resize(twips::Piksler(6435), twips::Piksler(4455));
-    pic_Tekst_H->Sett_Bakgrunn(Qt::white);
+    pic_Tekst_H->Sett_Bakgrunn(Fargerolle::Side);
 
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -73,6 +72,8 @@ frm_Vis_Hjelp::frm_Vis_Hjelp(Programkontekst& k) : QDialog(nullptr), kontekst(k)
     img_Instrumenter = Bildelager(this);
     img_Instrumenter->setObjectName(QStringLiteral("img_Instrumenter"));
     Sett_Tekster();
+    // The pictures and the text in them are drawn in the palette in use.
+    Ved_Fargeskifte(this, [this] { Sett_Tekster(); });
 
     // Load: the size, whenever the window is loaded.
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);

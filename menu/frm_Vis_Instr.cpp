@@ -19,6 +19,7 @@
 #include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
 #include "platform/plattform.h"
+#include "platform/farger.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -140,11 +141,11 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     pic_Tekst_H = new Tekstflate(this);
     pic_Tekst_H->setObjectName(QStringLiteral("pic_Tekst_H"));
     pic_Tekst_H->resize(twips::Piksler(Tekst_H_Bredde), twips::Piksler(2415));
-    pic_Tekst_H->Sett_Bakgrunn(Qt::white);
+    pic_Tekst_H->Sett_Bakgrunn(Fargerolle::Side);
 
     pic_Tekst_V = new Tekstflate(this);
     pic_Tekst_V->setObjectName(QStringLiteral("pic_Tekst_V"));
-    pic_Tekst_V->Sett_Bakgrunn(Qt::white);
+    pic_Tekst_V->Sett_Bakgrunn(Fargerolle::Side);
 
     const QFont knappeskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto knapp = [&](const char* navn, double topp) {
@@ -184,6 +185,8 @@ frm_Vis_Instr::frm_Vis_Instr(Programkontekst& k) : QWidget(nullptr), kontekst(k)
     cmd_Tilbake->setEnabled(false);
 
     Sett_Tekster();
+    // The pictures and the text in them are drawn in the palette in use.
+    Ved_Fargeskifte(this, [this] { Sett_Tekster(); });
     img_Visn_Ramme->Sett_Bilde(Img_Bilde[0]->pixmap());
     Sett_Tilgjengelig_Beskrivelse(*img_Visn_Ramme, Bilde_Kontekst, Lysbilde_Beskrivelse(Forste_Lysbilde));
     Plasser_Lysbilde(100);

@@ -17,6 +17,7 @@
 #include "physics/atmosfaere.h"
 #include "physics/ballongmodell.h"
 #include "physics/bane.h"
+#include "platform/farger.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "ui/svg_tekster.h"
@@ -27,11 +28,12 @@ namespace {
 
 // The lift of the envelope at sea level, kg·K (the load check uses it too).
 
-// Dark enough for its texts ("Fase 1") to read on white (6.5:1).
-const QColor Rod(192, 0, 0);
-const QColor Gronn(8, 128, 16);  // phase 2, as on the temperature curve
-const QColor Bla(0, 0, 255);
-const QColor Lysegra(192, 192, 192);
+// The phases' colours and the texts in them, from the program's colours
+// (the palette in use): dark enough for "Fase 1" to read on white.
+QColor Rod() { return Programfarge(Fargerolle::Rod_Tekst); }
+QColor Gronn() { return Programfarge(Fargerolle::Gronn_Tekst); }  // phase 2, as on the temperature curve
+QColor Bla() { return Programfarge(Fargerolle::Bla_Tekst); }
+QColor Svart() { return Programfarge(Fargerolle::Tekst); }
 
 QFont Skrift(double punkt, bool fet = false) {
     return Lag_Skrift(QStringLiteral("MS Sans Serif"), punkt, fet);
@@ -95,7 +97,7 @@ Loeftdiagram_Akser Loeftdiagram_Lite_Akser() {
 }
 
 QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
-    QImage bilde = Nytt_Bilde(Loeft_Storrelse, forhold, QImage::Format_RGB32, Lysegra);
+    QImage bilde = Nytt_Bilde(Loeft_Storrelse, forhold, QImage::Format_RGB32, Programfarge(Fargerolle::Hjelpediagram_Grunn));
     const Loeftdiagram_Akser akser = Loeftdiagram_Lite_Akser();
     const QRectF& p = akser.Plott;
 
@@ -103,7 +105,7 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
     maler.setRenderHint(QPainter::Antialiasing, false);
 
     // Grid: every 5 °C across, every 50 kg up.
-    maler.setPen(QPen(Qt::black, 1));
+    maler.setPen(QPen(Svart(), 1));
     maler.setFont(Skrift(6.75));
     const QFontMetricsF tall(maler.font());
     for (int t = 40; t <= 100; t += 5) {
@@ -147,8 +149,8 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
         double bakketemp;
         QColor farge;
         Qt::PenStyle stil;
-    } kurver[] = {{Bakketemp_Hoy, Rod, Pennestil(loft.kurver.at(0).stil)},
-                  {Bakketemp_Lav, Bla, Pennestil(loft.kurver.at(1).stil)}};
+    } kurver[] = {{Bakketemp_Hoy, Rod(), Pennestil(loft.kurver.at(0).stil)},
+                  {Bakketemp_Lav, Bla(), Pennestil(loft.kurver.at(1).stil)}};
     for (const auto& kurve : kurver) {
         QPolygonF linje;
         for (int t = 40; t <= 100; ++t) linje << QPointF(akser.X(t), akser.Y(Loefteevne(kurve.bakketemp, t + 273.0)));
@@ -160,11 +162,11 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
     // Legends next to their curves.
     maler.setFont(Skrift(7.5, true));
     const double linje = titler.height();
-    maler.setPen(Rod);
+    maler.setPen(Rod());
     const QPointF rod_plass(0.71 * Loeft_Storrelse.width(), 0.38 * Loeft_Storrelse.height());
     Tekst(maler, rod_plass.x(), rod_plass.y(), QCoreApplication::translate("Hjelpebilde", "Utetemp."));
     Tekst_Med_Grader(maler, rod_plass.x(), rod_plass.y() + linje, QStringLiteral("+5"), QStringLiteral("C"));
-    maler.setPen(Bla);
+    maler.setPen(Bla());
     const QPointF bla_plass(0.39 * Loeft_Storrelse.width(), 0.21 * Loeft_Storrelse.height());
     Tekst(maler, bla_plass.x(), bla_plass.y(), QCoreApplication::translate("Hjelpebilde", "Utetemp."));
     Tekst_Med_Grader(maler, bla_plass.x(), bla_plass.y() + linje, QStringLiteral("-10"), QStringLiteral("C"));
@@ -175,7 +177,7 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
     const QPointF start(p.left(), akser.Y(Eksempel_Totalvekt));
     const QPointF kurvepunkt(akser.X(t_eksempel), akser.Y(Eksempel_Totalvekt));
     const QPointF aksepunkt(akser.X(t_eksempel), p.bottom());
-    const QColor eksempel(0, 120, 0);
+    const QColor eksempel = Programfarge(Fargerolle::Eksempellinje);
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(QPen(eksempel, 2, Qt::SolidLine, Qt::FlatCap));
     maler.drawLine(start, kurvepunkt - QPointF(6, 0));
@@ -186,7 +188,7 @@ QImage Tegn_Loeftdiagram_Lite(qreal forhold) {
 
     // The frame of the plot.
     maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.setPen(QPen(Qt::black, 1));
+    maler.setPen(QPen(Svart(), 1));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(p);
     return bilde;
@@ -224,7 +226,7 @@ Faseforlop Beregn_Faseforlop() {
 
 namespace {
 
-const QColor Fasefarger[3] = {Rod, Gronn, Bla};
+QColor Fasefarge(int fase) { return fase == 0 ? Rod() : fase == 1 ? Gronn() : Bla(); }
 
 // Upper drawing: envelope temperature against time.
 void Tegn_Temperaturforlop(QPainter& maler, const QRectF& felt, const Faseforlop& forlop) {
@@ -243,23 +245,23 @@ void Tegn_Temperaturforlop(QPainter& maler, const QRectF& felt, const Faseforlop
         const double y = std::round(Y(temp));
         maler.setPen(QPen(QColor(215, 215, 215), 1));
         maler.drawLine(QPointF(p.left(), y), QPointF(p.right(), y));
-        maler.setPen(Qt::black);
+        maler.setPen(Svart());
         const QString tekst = QString::number(temp);
         Tekst(maler, p.left() - 5 - tall.horizontalAdvance(tekst), y - tall.height() / 2, tekst);
     }
     for (int min = 0; min <= 15; min += 5) {
         const double x = std::round(X(min * 60));
-        maler.setPen(Qt::black);
+        maler.setPen(Svart());
         maler.drawLine(QPointF(x, p.bottom()), QPointF(x, p.bottom() + 3));
         const QString tekst = QString::number(min);
         Tekst(maler, x - tall.horizontalAdvance(tekst) / 2, p.bottom() + 4, tekst);
     }
-    maler.setPen(QPen(Qt::black, 1));
+    maler.setPen(QPen(Svart(), 1));
     maler.drawLine(p.bottomLeft(), p.bottomRight());
     maler.drawLine(p.bottomLeft(), p.topLeft());
     maler.setRenderHint(QPainter::Antialiasing, true);
-    Pilspiss(maler, p.bottomLeft(), p.bottomRight() + QPointF(8, 0), 7, Qt::black);
-    Pilspiss(maler, p.bottomLeft(), p.topLeft() - QPointF(0, 8), 7, Qt::black);
+    Pilspiss(maler, p.bottomLeft(), p.bottomRight() + QPointF(8, 0), 7, Svart());
+    Pilspiss(maler, p.bottomLeft(), p.topLeft() - QPointF(0, 8), 7, Svart());
 
     maler.setFont(Skrift(7.5, true));
     const QFontMetricsF titler(maler.font());
@@ -282,10 +284,10 @@ void Tegn_Temperaturforlop(QPainter& maler, const QRectF& felt, const Faseforlop
         const auto& punkter = forlop.Fase[f];
         QPolygonF linje;
         for (const Banepunkt& punkt : punkter) linje << QPointF(X(punkt.Tid_Total), Y(punkt.Temp));
-        maler.setPen(QPen(Fasefarger[f], 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        maler.setPen(QPen(Fasefarge(f), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         maler.drawPolyline(linje);
 
-        maler.setPen(Fasefarger[f]);
+        maler.setPen(Fasefarge(f));
         const double bredde = titler.horizontalAdvance(navn[f]);
         if (f == 0) {
             Tekst(maler, (linje.first().x() + linje.last().x() - bredde) / 2, linje.first().y() - 17, navn[f]);
@@ -402,7 +404,7 @@ void Tegn_Landskap(QPainter& maler, const QRectF& felt, const Faseforlop& forlop
         QPolygonF flagg;
         flagg << QPointF(x, bunn - 20) << QPointF(x + 10, bunn - 16.5) << QPointF(x, bunn - 13);
         maler.setPen(Qt::NoPen);
-        maler.setBrush(Rod);
+        maler.setBrush(Rod());
         maler.drawPolygon(flagg);
     }
 
@@ -428,7 +430,7 @@ void Tegn_Landskap(QPainter& maler, const QRectF& felt, const Faseforlop& forlop
     for (int f = 0; f < 3; ++f) {
         QPolygonF linje;
         for (const Banepunkt& punkt : forlop.Fase[f]) linje << QPointF(X(punkt.Avstand), Y(punkt.Hoyde));
-        maler.setPen(QPen(Fasefarger[f], 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        maler.setPen(QPen(Fasefarge(f), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         maler.drawPolyline(linje);
     }
 
@@ -441,7 +443,7 @@ void Tegn_Landskap(QPainter& maler, const QRectF& felt, const Faseforlop& forlop
 
     // Names of the launch site and the landing field.
     maler.setFont(Skrift(7.5, true));
-    maler.setPen(QColor(150, 0, 0));
+    maler.setPen(Programfarge(Fargerolle::Rod_Over_Himmel));
     Tekst(maler, felt.left() + 3, hav_y - 28, QStringLiteral("Lyfjord"));
     const QFontMetricsF mal(maler.font());
     const QString maal = QStringLiteral("Eidkjosen");

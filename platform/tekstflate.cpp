@@ -6,15 +6,24 @@
 
 #include <algorithm>
 
+#include "platform/farger.h"
 #include "platform/skjermforhold.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 
 namespace svevelab {
 
-Tekstflate::Tekstflate(QWidget* forelder) : QWidget(forelder) {
+Tekstflate::Tekstflate(QWidget* forelder)
+    : QWidget(forelder), bakgrunn_(Programfarge(Fargerolle::Side)), farge_(Programfarge(Fargerolle::Tekst)) {
     // The kept image covers the whole surface, so nothing shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A ground given by its role follows the palette; a surface that prints
+    // afresh at every paint then prints in the new colours at once (owners
+    // that print only once print again themselves).
+    Ved_Fargeskifte(this, [this] {
+        if (bakgrunnsrolle_) Sett_Bakgrunn(*bakgrunnsrolle_);
+        update();
+    });
 }
 
 QFont Tekstflate::Skrift() const {
@@ -135,7 +144,7 @@ void Tekstflate::Skriv_Avsnitt(const QString& merket_tekst) {
                 else if (merke == QLatin1String("/i")) kursiv_ = grunn_kursiv;
                 else if (merke == QLatin1String("bi")) fet_ = kursiv_ = true;
                 else if (merke == QLatin1String("/bi")) { fet_ = grunn_fet; kursiv_ = grunn_kursiv; }
-                else if (merke == QLatin1String("rod")) farge_ = QColor(192, 0, 0);  // 4.5:1 on the pages' light grounds
+                else if (merke == QLatin1String("rod")) farge_ = Programfarge(Fargerolle::Rod_Tekst);
                 else if (merke == QLatin1String("/rod")) farge_ = grunnfarge;
                 else if (merke == QLatin1String("sup")) heving = 7;
                 else if (merke == QLatin1String("sup6")) heving = 6;
@@ -214,8 +223,14 @@ void Tekstflate::Sett_Kursiv(bool kursiv) { kursiv_ = kursiv; }
 void Tekstflate::Sett_Farge(const QColor& farge) { farge_ = farge; }
 
 void Tekstflate::Sett_Bakgrunn(const QColor& farge) {
+    bakgrunnsrolle_.reset();
     bakgrunn_ = farge;
     Tom();
+}
+
+void Tekstflate::Sett_Bakgrunn(Fargerolle rolle) {
+    Sett_Bakgrunn(Programfarge(rolle));
+    bakgrunnsrolle_ = rolle;
 }
 
 double Tekstflate::Tekstbredde(const QString& tekst) const {

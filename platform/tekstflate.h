@@ -20,7 +20,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "platform/farger.h"
 
 namespace svevelab {
 
@@ -40,7 +43,7 @@ public:
         QColor farge;
     };
 
-    // White, black text, "MS Sans Serif" 8.25 pt, position at the top left.
+    // A page's ground, its text colour, "MS Sans Serif" 8.25 pt, position at the top left.
     explicit Tekstflate(QWidget* forelder = nullptr);
 
     // Prints at the current position and moves right; the line goes on,
@@ -74,6 +77,9 @@ public:
     void Sett_Farge(const QColor& farge);
     // A new background clears the surface, as the old picture boxes did.
     void Sett_Bakgrunn(const QColor& farge);
+    // The ground of a role of the program's colours, set again at every
+    // switch of palette.
+    void Sett_Bakgrunn(Fargerolle rolle);
 
     QString Skrifttype() const { return familie_; }
     double Storrelse() const { return punkt_; }
@@ -116,8 +122,9 @@ private:
     void Skriv_Stykke(const QString& tekst);
 
     QImage bilde_;
-    QColor bakgrunn_ = Qt::white;
-    QColor farge_ = Qt::black;
+    QColor bakgrunn_;
+    QColor farge_;
+    std::optional<Fargerolle> bakgrunnsrolle_;
     QString familie_ = QStringLiteral("MS Sans Serif");
     double punkt_ = 8.25;
     bool fet_ = false;

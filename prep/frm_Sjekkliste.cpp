@@ -6,6 +6,7 @@
 #include "ui/ressursbilde.h"
 #include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -15,9 +16,14 @@ namespace svevelab {
 
 namespace {
 
-const char* const Rod_Stil = "color: rgb(192, 0, 0); background: transparent;";
+QString Rod_Stil() {
+    return QStringLiteral("color: %1; background: transparent;").arg(Stilfarge(Fargerolle::Rod_Tekst));
+}
 // An item the pupil has still to tick, after a refused OK.
-const char* const Merket_Stil = "color: rgb(192, 0, 0); background: rgb(255, 236, 96);";
+QString Merket_Stil() {
+    return QStringLiteral("color: %1; background: %2;")
+        .arg(Stilfarge(Fargerolle::Rod_Tekst), Stilfarge(Fargerolle::Merket_Grunn));
+}
 constexpr int Merketid_ms = 1500;
 
 QLabel* Lag_Bilde(QWidget* forelder, const QString& navn, double x, double y, double b, double h) {
@@ -54,7 +60,6 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
 
     Shape1 = new QFrame(this);
     twips::Plasser(*Shape1, 30, 285, 7365, 6450);
-    Shape1->setStyleSheet(QStringLiteral("border: 2px solid black; background: transparent;"));
 
     // The spiral binding across the top makes the window a notepad.
     Image2 = Lag_Bilde(this, QStringLiteral("spiralringer.svg"), 105, 90, 3015, 435);
@@ -63,12 +68,10 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
 
     Label8 = new QLabel(this);
     Label8->setFont(Lag_Skrift(QStringLiteral("Times New Roman"), 24, true));
-    Label8->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
     twips::Flytt(*Label8, 2520, 600);
 
     Label2 = new QLabel(this);
     Label2->setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 13.5, true, true));
-    Label2->setStyleSheet(QString::fromLatin1(Rod_Stil));
     twips::Flytt(*Label2, 645, 1605);
 
     struct Linje {
@@ -93,7 +96,6 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
         Punkt[i] = new QLabel(this);
         Punkt[i]->setObjectName(QStringLiteral("Label%1").arg(i + 3));
         Punkt[i]->setFont(punktskrift);
-        Punkt[i]->setStyleSheet(QString::fromLatin1(Rod_Stil));
         Punkt[i]->setWordWrap(true);
         Punkt[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         twips::Plasser(*Punkt[i], l.x, l.y, l.b, l.h);
@@ -119,6 +121,8 @@ frm_Sjekkliste::frm_Sjekkliste(Programkontekst& k) : kontekst(k), data(k.data) {
     connect(cmd_OK, &QPushButton::clicked, this, &frm_Sjekkliste::cmd_OK_Click);
     connect(cmd_Avbryt, &QPushButton::clicked, this, &frm_Sjekkliste::cmd_Avbryt_Click);
     Sett_Tekster();
+    Sett_Farger();
+    Ved_Fargeskifte(this, [this] { Sett_Farger(); });
 }
 
 void frm_Sjekkliste::Sett_Tekster() {
@@ -171,7 +175,15 @@ void frm_Sjekkliste::Merk_Manglende() {
 void frm_Sjekkliste::Merk(int punkt, bool merket) {
     if (merket_[punkt] == merket) return;
     merket_[punkt] = merket;
-    Punkt[punkt]->setStyleSheet(QString::fromLatin1(merket ? Merket_Stil : Rod_Stil));
+    Punkt[punkt]->setStyleSheet(merket ? Merket_Stil() : Rod_Stil());
+}
+
+void frm_Sjekkliste::Sett_Farger() {
+    Shape1->setStyleSheet(QStringLiteral("border: 2px solid %1; background: transparent;").arg(Stilfarge(Fargerolle::Kant)));
+    Label8->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+                              .arg(Stilfarge(Fargerolle::Rod_Tekst), Stilfarge(Fargerolle::Side)));
+    Label2->setStyleSheet(Rod_Stil());
+    for (int i = 0; i < 5; ++i) Punkt[i]->setStyleSheet(merket_[static_cast<std::size_t>(i)] ? Merket_Stil() : Rod_Stil());
 }
 
 bool frm_Sjekkliste::Er_Merket(int punkt) const {

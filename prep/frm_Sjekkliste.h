@@ -54,6 +54,8 @@ protected:
 
 private:
     void Sett_Tekster();
+    // The colours of the texts and frames, from the palette in use.
+    void Sett_Farger();
     void Merk_Manglende();
     void Merk(int punkt, bool merket);
 

@@ -8,6 +8,7 @@
 #include "ui/ressursbilde.h"
 #include "ui/tilgjengelig_navn.h"
 #include "ui/vis_vindu.h"
+#include "platform/farger.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
 
@@ -15,13 +16,14 @@ namespace svevelab {
 
 namespace {
 
-const QColor Lys_Gra(192, 192, 192);
-
 // The chosen profile stands out at a glance: a broad blue frame on a light
-// blue ground; the others keep a thin grey edge.
-const char* const Profilknapp_Stil =
-    "QToolButton { border: 1px solid rgb(128, 128, 128); background: rgb(212, 208, 200); padding: 0px; }"
-    "QToolButton:checked { border: 3px solid rgb(0, 84, 200); background: rgb(196, 222, 255); }";
+// ground of its own; the others keep a thin edge.
+QString Profilknapp_Stil() {
+    return QStringLiteral("QToolButton { border: 1px solid %1; background: %2; padding: 0px; }"
+                          "QToolButton:checked { border: 3px solid %3; background: %4; }")
+        .arg(Stilfarge(Fargerolle::Profilkant), Stilfarge(Fargerolle::Profilgrunn),
+             Stilfarge(Fargerolle::Valgt_Profil), Stilfarge(Fargerolle::Valgt_Profil_Grunn));
+}
 
 QGroupBox* Lag_Ramme(QWidget* forelder, const QString& tittel, double x, double y, double b,
                      double h) {
@@ -38,9 +40,7 @@ frm_Vaer_Valg::frm_Vaer_Valg(Programkontekst& k) : kontekst(k), data(k.data) {
     const QFont vindusskrift = Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(vindusskrift);
     setAutoFillBackground(true);
-    QPalette farger = palette();
-    farger.setColor(QPalette::Window, Lys_Gra);
-    setPalette(farger);
+    Folg_Farge(*this, QPalette::Window, Fargerolle::Vindusgrunn);
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);
     setFixedSize(size());
 
@@ -100,7 +100,8 @@ QToolButton* frm_Vaer_Valg::Lag_Profilknapp(int profil, double x, double y) {
     twips::Plasser(*knapp, x, y, 1455, 1455);
     knapp->setCheckable(true);
     knapp->setAutoExclusive(true);
-    knapp->setStyleSheet(QString::fromLatin1(Profilknapp_Stil));
+    knapp->setStyleSheet(Profilknapp_Stil());
+    Ved_Fargeskifte(knapp, [knapp] { knapp->setStyleSheet(Profilknapp_Stil()); });
     const QSize bilde(89, 90);
     knapp->setIcon(QIcon(Ressursbilde(QStringLiteral("vindprofil_%1.svg").arg(profil), bilde, knapp)));
     knapp->setIconSize(bilde);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/ressursbilde.h"
+#include "platform/farger.h"
 #include "platform/plattform.h"
 #include "platform/skrift.h"
 #include "platform/twips.h"
@@ -26,9 +27,7 @@ QLabel* Etikett(QWidget* forelder, const QString& tekst, double x, double y, con
     etikett->setFont(skrift);
     // Text from the top of the label, so labels on one line share it.
     etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palett = etikett->palette();
-    palett.setColor(QPalette::WindowText, Qt::black);
-    etikett->setPalette(palett);
+    Folg_Farge(*etikett, QPalette::WindowText, Fargerolle::Tekst);
     twips::Flytt(*etikett, x, y);
     etikett->adjustSize();
     return etikett;
@@ -65,10 +64,8 @@ QLabel* Hjorne(QWidget* forelder, const char* bilde, double x, double y) {
 frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint), kontekst(kontekst_), data(kontekst_.data) {
     setFont(Lag_Skrift(QStringLiteral("Arial"), 8.25));
-    // The system's window colour: the colour of a document's page.
-    QPalette palett = palette();
-    palett.setColor(QPalette::Window, palett.color(QPalette::Base));
-    setPalette(palett);
+    // The colour of a document's page.
+    Folg_Farge(*this, QPalette::Window, Fargerolle::Side);
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Ingen);
     setFixedSize(size());
 
@@ -78,7 +75,12 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     Bakgrunn->setAutoFillBackground(true);
 
     Kantlinje = new QFrame(this);
-    Kantlinje->setStyleSheet(QStringLiteral("QFrame { border: 2px solid rgb(0, 128, 128); background: transparent; }"));
+    auto kant = [this] {
+        Kantlinje->setStyleSheet(QStringLiteral("QFrame { border: 2px solid %1; background: transparent; }")
+                                     .arg(Stilfarge(Fargerolle::Diplomkant)));
+    };
+    kant();
+    Ved_Fargeskifte(Kantlinje, kant);
     Kantlinje->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Image3 = Hjorne(this, "diplom_hjorne_ov.svg", 0, -45);
@@ -110,12 +112,8 @@ frm_Diplom::frm_Diplom(Programkontekst& kontekst_)
     lbl_Tid = Etikett(this, QString(), 480, 4440, vanlig);
     Label10 = Etikett(this, QString(), 45, 4920, vanlig);
     lbl_Propan_Verdi = Etikett(this, QString(), 1425, 4920, vanlig);
-    {
-        QPalette palett = lbl_Propan_Verdi->palette();
-        // The key number: a red that reads at 6.5:1 on the paper.
-        palett.setColor(QPalette::WindowText, QColor(192, 0, 0));
-        lbl_Propan_Verdi->setPalette(palett);
-    }
+    // The key number in red.
+    Folg_Farge(*lbl_Propan_Verdi, QPalette::WindowText, Fargerolle::Rod_Tekst);
     Label7 = Etikett(this, QStringLiteral("gram/kg "), 2025, 4920, vanlig);
 
     Command1 = new QPushButton(this);

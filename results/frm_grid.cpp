@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/farger.h"
 #include "platform/skrift.h"
 #include "ui/esc_trykker.h"
 #include "ui/tilgjengelig_navn.h"
@@ -18,9 +19,7 @@ namespace svevelab {
 frm_grid::frm_grid(Programkontekst& kontekst_)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kontekst(kontekst_) {
     setFont(Lag_Skrift(QStringLiteral("MS Sans Serif"), 8.25, true));
-    QPalette palett = palette();
-    palett.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(palett);
+    Folg_Farge(*this, QPalette::Window, Fargerolle::Vindusgrunn);
     setAutoFillBackground(true);
 
     twips::Sett_Ytre_Storrelse(*this, Bredde, Hoyde, twips::Ramme::Med_Tittel);

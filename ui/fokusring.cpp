@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "platform/farger.h"
+
 namespace svevelab {
 
 namespace {
@@ -90,8 +92,8 @@ void Fokusring::paintEvent(QPaintEvent*) {
     maler.setClipRegion(QRegion(ytre).subtracted(QRegion(indre)));
     // White edge 1 px, black ring 2 px: at least 2 px of dark against any
     // light ground, and the white shows it against a dark one.
-    maler.fillRect(ytre, Qt::white);
-    maler.fillRect(ytre.adjusted(1, 1, -1, -1), Qt::black);
+    maler.fillRect(ytre, Programfarge(Fargerolle::Fokus_Lys));
+    maler.fillRect(ytre.adjusted(1, 1, -1, -1), Programfarge(Fargerolle::Fokus_Mork));
 }
 
 }  // namespace svevelab

@@ -106,6 +106,7 @@ TEST_F(Hovedmeny, MenylinjenMedTeksterIRekkefolge) {
           {meny.mnu_Klasseoversikt, "&Klasseoversikt"}}},
         {meny.mnu_Vaer, "V&ær", {{meny.mnu_Temp, "&Temperatur"}, {meny.mnu_Trykk, "T&rykk"}, {meny.mnu_Vind, "&Vind"}}},
         {meny.mnu_Malform, "&Målform", {{meny.mnu_Bokmal, "&Bokmål"}, {meny.mnu_Nynorsk, "&Nynorsk"}}},
+        {meny.mnu_Kontrast, "&Kontrast", {{meny.mnu_Hoy_Kontrast, "&Høy kontrast"}}},
         {meny.mnu_Storrelse->mnu_Storrelse,
          "&Størrelse",
          {{meny.mnu_Storrelse->mnu_100, "&100 %"},
