@@ -33,7 +33,9 @@ frm_Diagramtabell::frm_Diagramtabell(QWidget* eier) : QDialog(eier) {
     Navn_Fra_Etiketter(*tbl_Verdier, {lbl_Tabell});
 
     cmd_lukk = new QPushButton(this);
-    cmd_lukk->setAutoDefault(false);
+    // Enter anywhere in the window closes it, as in the program's other
+    // windows that have only "Lukk".
+    cmd_lukk->setDefault(true);
     connect(cmd_lukk, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* knapper = new QHBoxLayout;

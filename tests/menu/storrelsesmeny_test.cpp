@@ -36,11 +36,11 @@ TEST_F(Storrelsesvalg, MenyenHarFemValgDerEttErMerketEtterDetLagrede) {
     auto& hoved = kontekst.Hent<frm_Bakgr_Innles>();
     Storrelsesmeny& meny = *hoved.mnu_Storrelse;
 
-    // In the menu bar between the written standard and help.
+    // In the menu bar between the display choices (contrast) and help.
     const QList<QAction*> linje = hoved.menuBar()->actions();
     const qsizetype plass = linje.indexOf(meny.mnu_Storrelse);
     ASSERT_GT(plass, 0);
-    EXPECT_EQ(linje[plass - 1], hoved.mnu_Malform);
+    EXPECT_EQ(linje[plass - 1], hoved.mnu_Kontrast);
     EXPECT_EQ(linje[plass + 1], hoved.mnu_Hjelp);
     EXPECT_EQ(meny.title(), QStringLiteral("&Størrelse"));
 

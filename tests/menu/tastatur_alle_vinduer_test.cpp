@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "diagrams/frm_Diagram.h"
+#include "diagrams/frm_Diagramtabell.h"
 #include "flight/frm_Anim.h"
 #include "flight/frm_Ny_Plask.h"
 #include "flight/frm_oksygen.h"
@@ -110,6 +111,13 @@ QWidget& Vinddiagram(Programkontekst& k) {
     Hovedmeny(k);
     k.Hent<frm_Bakgr_Innles>().mnu_Vind->trigger();
     return k.Hent<frm_Diagram>();
+}
+
+// The wind diagram's values as a table ("Vis som tabell").
+QWidget& Diagramtabell(Programkontekst& k) {
+    auto& diagram = static_cast<frm_Diagram&>(Vinddiagram(k));
+    diagram.cmd_Tabell->click();
+    return *diagram.Tabell();
 }
 
 // The checklist with every item ticked, the focus on the last box.
@@ -221,6 +229,7 @@ const Rad Rader[] = {
     {"Sjekkliste", Avkrysset_Sjekkliste, Esc::Lukker, Trykker(&frm_Sjekkliste::cmd_OK)},
     {"Vaer_Valg", Vis<frm_Vaer_Valg>, Esc::Lukker, Trykker(&frm_Vaer_Valg::cmd_OK)},
     {"Diagram", Vinddiagram, Esc::Lukker, Trykker(&frm_Diagram::cmd_lukk)},
+    {"Diagramtabell", Diagramtabell, Esc::Lukker, Trykker(&frm_Diagramtabell::cmd_lukk)},
     {"LesMasse", Last_Skrevet_Inn, Esc::Lukker, Trykker(&frm_LesMasse::cmd_OK)},
     {"Anim", Flyvindu_Med_Plan, Esc::Ingenting, Trykker(&frm_Anim::cmd_OK1)},
     {"Anim_Fase2", Flyvindu_Fase2, Esc::Ingenting, Trykker(&frm_Anim::cmd_OK2)},
