@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
     const char* lager = mkdtemp(mal);
     if (!lager) return 1;
     const std::string med_lager = lager;
+    // The settings the program reads and keeps at start (written standard,
+    // palette, the screen's fit) go to the run's own folder, not the user's.
+    setenv("XDG_CONFIG_HOME", (med_lager + "/oppsett").c_str(), 1);
     const std::string uten_lager = "/dev/null/ingen";
 
     std::vector<Start> p, u, b;

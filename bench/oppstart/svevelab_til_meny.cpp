@@ -1,4 +1,5 @@
-// The program as main.cpp starts it, up to the main menu on the screen; only
+// The program as main.cpp starts it (the same steps in the same order), up
+// to the main menu on the screen; only
 // the splash's two seconds pass at once, by a platform whose timers do not
 // wait.
 #include <QApplication>
@@ -7,9 +8,14 @@
 #include "menu/frm_Aapning.h"
 #include "menu/frm_Bakgr_Innles.h"
 #include "menu/programkobling.h"
+#include "menu/storrelsesmeny.h"
+#include "platform/farger.h"
+#include "platform/malform.h"
 #include "platform/mediemotor.h"
 #include "platform/qt_plattform.h"
 #include "platform/skjermoverforing.h"
+#include "platform/storrelse.h"
+#include "ui/omstartstilstand.h"
 #include "ui/programkontekst.h"
 
 namespace {
@@ -24,14 +30,21 @@ public:
 int main(int argc, char* argv[]) {
     svevelab::Velg_Mediemotor();
     svevelab::Velg_Skjermoverforing();
+    svevelab::Velg_Storrelse();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Svevelab");
+    // The same steps as main.cpp: written standard, palette, screen fit.
+    svevelab::Sett_Malform(svevelab::Malform_Ved_Start());
+    svevelab::Sett_Palett(svevelab::Palett_Ved_Start());
     oppstart::Klarvakt vakt([](const QWidget* vindu) { return qobject_cast<const svevelab::frm_Bakgr_Innles*>(vindu); });
 
     Uten_Ventetid plattform;
     svevelab::Sett_Plattform(&plattform);
 
+    svevelab::Oppdater_Tilpasning();
+
     svevelab::Flytur_Data flytur_data;
+    svevelab::Les_Tilstand(QApplication::arguments(), flytur_data);
     svevelab::Programkontekst kontekst(flytur_data);
     svevelab::Koble_Programmet(kontekst);
     kontekst.Hent<svevelab::frm_Aapning>().show();
