@@ -109,6 +109,7 @@ protected:
         Rydd();
     }
 
+public:
     // Lets the window play until the condition holds (real milliseconds).
     // (QTest::qWaitFor sleeps 10 ms between its looks, which would hold the
     // fast test clock's ticks back.)
@@ -128,6 +129,7 @@ protected:
         return betingelse();
     }
 
+protected:
     bool Vent_Til_Fase2_Inntasting() {
         return Vent_Til([this] { return vindu->cmd_OK2->isVisible() && !vindu->tmr_Main->isActive(); });
     }

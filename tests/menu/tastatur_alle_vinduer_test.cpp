@@ -48,6 +48,7 @@
 #include "results/frm_Klasseoversikt.h"
 #include "results/frm_Mine_Flyturer.h"
 #include "results/frm_grid.h"
+#include "tests/flight/flytur.h"
 #include "tests/menu/programfixtur.h"
 #include "ui/fokusring.h"
 
@@ -148,28 +149,13 @@ QWidget& Flyvindu_Med_Plan(Programkontekst& k) {
     return anim;
 }
 
-// Lets the program run until `betingelse` holds, looking every real
-// millisecond so the fast test clock's ticks are not held back.
-bool Vent_Til(const std::function<bool()>& betingelse, int maks_ms = 120000) {
-    if (betingelse()) return true;
-    QEventLoop lokke;
-    QTimer se_etter;
-    QObject::connect(&se_etter, &QTimer::timeout, &lokke, [&] {
-        if (betingelse()) lokke.exit(0);
-    });
-    se_etter.start(1);
-    QTimer::singleShot(maks_ms, &lokke, [&] { lokke.exit(1); });
-    lokke.exec();
-    return betingelse();
-}
-
 // The flight window where phase 1 has played and the phase-2 entry waits,
 // a plan typed into it; the focus where the window puts it.
 QWidget& Flyvindu_Fase2(Programkontekst& k) {
     k.data.Vindprofil = Vindprofil_Jevn;
     auto& anim = static_cast<frm_Anim&>(Flyvindu_Med_Plan(k));
     anim.cmd_OK1->click();
-    EXPECT_TRUE(Vent_Til([&] { return anim.cmd_OK2->isVisible() && !anim.tmr_Main->isActive(); }))
+    EXPECT_TRUE(Flytur::Vent_Til([&] { return anim.cmd_OK2->isVisible() && !anim.tmr_Main->isActive(); }, 120000))
         << "phase 1 never ended";
     anim.txt_Tg2->setText(QStringLiteral("35"));
     anim.txt_Tid2->setText(QStringLiteral("5"));
