@@ -7,6 +7,7 @@
 #include "flight/enhetspiksler.h"
 #include "flight/frm_Anim.h"
 #include "physics/atmosfaere.h"
+#include "platform/farger.h"
 #include "platform/skjermforhold.h"
 
 namespace svevelab {
@@ -112,7 +113,7 @@ void frm_Anim::Vis_KartPunkt(float avstand) {
     }
     shp_KartPunkt->Plasser(shp_KartPunkt->Left, KartAvstand(avstand), shp_KartPunkt->Width, shp_KartPunkt->Height);
     const float x = shp_KartPunkt->Left + shp_KartPunkt->Width / 2;
-    pic_Kart->ForeColor = QColor(255, 0, 0);
+    pic_Kart->ForeColor = Programfarge(Fargerolle::Kartspor);
     pic_Kart->DrawStyle = Strekstil::Prikket;
     pic_Kart->Line(x, KartAvstand(0), x, KartAvstand(avstand));
 }

@@ -7,6 +7,7 @@
 
 #include "flight/landskap.h"
 #include "flight/scenekart.h"
+#include "platform/farger.h"
 #include "platform/skjermforhold.h"
 
 namespace svevelab {
@@ -24,7 +25,7 @@ QImage Tegn_Kart(QSize storrelse, qreal forhold) {
 
     // Lowland.
     QLinearGradient land(0, 0, 0, h);
-    land.setColorAt(0.0, QColor(150, 196, 110));
+    land.setColorAt(0.0, Programfarge(Fargerolle::Kart_Lavland));
     land.setColorAt(1.0, QColor(160, 200, 112));
     m.fillRect(QRectF(0, 0, b, h), land);
 
@@ -47,8 +48,9 @@ QImage Tegn_Kart(QSize storrelse, qreal forhold) {
     auto topp = [&](double x, double avstand, double r) {
         QRadialGradient knaus(QPointF(x - r * 0.3, y_av(avstand) - r * 0.3), r * 1.2);
         knaus.setColorAt(0.0, QColor(214, 204, 176));
-        knaus.setColorAt(0.6, QColor(140, 116, 80));
-        knaus.setColorAt(1.0, QColor(140, 116, 80, 0));
+        const QColor morkest = Programfarge(Fargerolle::Kart_Fjell);
+        knaus.setColorAt(0.6, morkest);
+        knaus.setColorAt(1.0, QColor(morkest.red(), morkest.green(), morkest.blue(), 0));
         m.setBrush(knaus);
         m.drawEllipse(QPointF(x, y_av(avstand)), r * 1.2, r);
     };
@@ -77,7 +79,7 @@ QImage Tegn_Kart(QSize storrelse, qreal forhold) {
     fjord.cubicTo(b * 0.7, y_av(-300), b * 0.45, y_av(-650), x0 + 6, y_av(-250));
     fjord.cubicTo(x0 - 4, y_av(-150), b * 0.15, y_av(-500), 0, y_av(-350));
     fjord.closeSubpath();
-    QColor vann(96, 160, 210);
+    const QColor vann = Programfarge(Fargerolle::Kart_Vann);
     m.setPen(QPen(QColor(70, 128, 180), 0.8));
     m.setBrush(vann);
     m.drawPath(fjord);
@@ -95,7 +97,7 @@ QImage Tegn_Kart(QSize storrelse, qreal forhold) {
     m.drawRect(QRectF(b * 0.62 - 1, y_av(9900), b, h));
 
     // The landing field, a lighter meadow astride the flight line.
-    m.setBrush(QColor(204, 226, 120));
+    m.setBrush(Programfarge(Fargerolle::Kart_Land));
     m.setPen(QPen(QColor(130, 160, 60), 0.8));
     m.drawRoundedRect(QRectF(x0 - 12, y_av(Maal_Start), 24, y_av(Maal_Slutt) - y_av(Maal_Start)), 2, 2);
 

@@ -47,6 +47,8 @@ Fargepar Verdier(Fargerolle rolle) {
     case Fargerolle::Skive: return {Svart, Svart};
     case Fargerolle::Kart_Vann: return {{96, 160, 210}, {96, 160, 210}};   // the map's picture
     case Fargerolle::Kart_Land: return {{204, 226, 120}, {204, 226, 120}};
+    case Fargerolle::Kart_Lavland: return {{150, 196, 110}, {150, 196, 110}};
+    case Fargerolle::Kart_Fjell: return {{140, 116, 80}, {140, 116, 80}};
     case Fargerolle::Kant: return {Svart, Svart};
     case Fargerolle::Diplomkant: return {{0, 128, 128}, {0, 80, 80}};
     case Fargerolle::Profilkant: return {{96, 96, 96}, Svart};
@@ -54,6 +56,8 @@ Fargepar Verdier(Fargerolle rolle) {
     case Fargerolle::Valgt_Profil: return {{0, 84, 200}, {0, 0, 160}};
     case Fargerolle::Valgt_Profil_Grunn: return {{196, 222, 255}, {255, 255, 0}};
     case Fargerolle::Kartpunkt_Kant: return {{128, 0, 0}, {128, 0, 0}};
+    // A red dark enough to hold 3:1 on the darkest relief as on the water.
+    case Fargerolle::Kartspor: return {{100, 0, 0}, {100, 0, 0}};
     case Fargerolle::Fokus_Lys: return {Hvit, Hvit};
     case Fargerolle::Fokus_Mork: return {Svart, Svart};
     }

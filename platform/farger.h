@@ -45,7 +45,9 @@ enum class Fargerolle {
     Klokkegrunn,       // the flight clock's face
     Skive,             // the thermometer dial
     Kart_Vann,         // water on the map (picture)
-    Kart_Land,         // land on the map (picture)
+    Kart_Land,         // land on the map (picture): the landing field
+    Kart_Lavland,      // the lowland round it (picture)
+    Kart_Fjell,        // the darkest relief the flight line crosses (picture)
     Himmel,            // the darkest pictured sky any text stands on
     Hjelpediagram_Grunn,  // the small lift diagram of the help
     // Lines and marks that carry meaning.
@@ -56,6 +58,7 @@ enum class Fargerolle {
     Valgt_Profil,      // the frame of the chosen wind profile
     Valgt_Profil_Grunn,
     Kartpunkt_Kant,    // the balloon's point on the map
+    Kartspor,          // the dotted track behind it, over land, relief and water
     Eksempellinje,     // the worked example in the help's lift diagram
     Fase1_Kurve,       // the flight's temperature curve, phase by phase
     Fase2_Kurve,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "physics/atmosfaere.h"
+#include "platform/farger.h"
 #include "tests/flight/flyvindu.h"
 
 namespace svevelab {
@@ -228,7 +229,7 @@ TEST_F(Scene_I_Vinduet, Kartpunktet_skjules_fra_9500_meter) {
     EXPECT_FALSE(f.shp_KartPunkt->Visible());
 }
 
-TEST_F(Scene_I_Vinduet, Kartsporet_er_en_rod_prikket_linje_fra_start_til_punktet) {
+TEST_F(Scene_I_Vinduet, Kartsporet_er_en_mork_rod_prikket_linje_fra_start_til_punktet) {
     frm_Anim& f = Apne();
     f.Vis_KartPunkt(5000);
     const QImage spor = f.pic_Kart->Tegning();
@@ -236,10 +237,15 @@ TEST_F(Scene_I_Vinduet, Kartsporet_er_en_rod_prikket_linje_fra_start_til_punktet
     const int x = static_cast<int>(midt.x());
     const int y0 = static_cast<int>(f.pic_Kart->Piksler_Y(f.KartAvstand(0)));
     const int y1 = static_cast<int>(f.pic_Kart->Piksler_Y(f.KartAvstand(5000)));
+    // The track's own dark red, which holds 3:1 on every ground of the map.
+    const QColor sporfarge = Programfarge(Fargerolle::Kartspor);
+    ASSERT_GT(sporfarge.red(), 0);
+    ASSERT_EQ(sporfarge.green(), 0);
+    ASSERT_EQ(sporfarge.blue(), 0);
     int rode = 0, tomme = 0;
     for (int y = y0; y <= y1; ++y) {
         const QRgb p = spor.pixel(x, y);
-        if (qAlpha(p) == 255 && qRed(p) == 255 && qGreen(p) == 0 && qBlue(p) == 0) ++rode;
+        if (qAlpha(p) == 255 && QColor(p) == sporfarge) ++rode;
         if (qAlpha(p) == 0) ++tomme;
     }
     // Dotted: red and gaps along the way, nothing beyond the point.
