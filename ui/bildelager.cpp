@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +90,33 @@ bool Skriv_Alt(int fd, const void* ut, qint64 lengde) {
     return true;
 }
 
+// Pixel memory that is all there before the pixels are read into it: the
+// system hands it over in one step, not a page at a time at first touch,
+// which for the menu's large pictures cost as much as the reading itself.
+// Small pictures come from the ordinary heap, where memory is at hand.
+QImage Bilde_Med_Minne_Klart(QSize storrelse) {
+    constexpr qint64 Stor = 128 * 1024;
+    const qint64 lengde = qint64(storrelse.width()) * storrelse.height() * 4;
+    if (lengde < Stor) return QImage(storrelse, QImage::Format_ARGB32_Premultiplied);
+    void* start = ::mmap(nullptr, size_t(lengde), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start == MAP_FAILED) return QImage(storrelse, QImage::Format_ARGB32_Premultiplied);
+    struct Minne {
+        void* start;
+        size_t lengde;
+    };
+    const auto gi_tilbake = [](void* info) {
+        const auto* minne = static_cast<Minne*>(info);
+        ::munmap(minne->start, minne->lengde);
+        delete minne;
+    };
+    auto* minne = new Minne{start, size_t(lengde)};
+    QImage bilde(static_cast<uchar*>(start), storrelse.width(), storrelse.height(), qsizetype(storrelse.width()) * 4,
+                 QImage::Format_ARGB32_Premultiplied, gi_tilbake, minne);
+    // A picture Qt refuses never took the memory over.
+    if (bilde.isNull()) gi_tilbake(minne);
+    return bilde;
+}
+
 struct Lukk_Fd {
     int fd;
     ~Lukk_Fd() {
@@ -125,7 +153,7 @@ std::optional<QImage> Hent_Lagret_Bilde(const QString& navn, QSize logisk, qreal
     // The pixels are read into the picture's own memory, never mapped: the
     // file may be cut short or rewritten by another start at any moment, and
     // the picture must not change or vanish with it.
-    QImage bilde(storrelse, QImage::Format_ARGB32_Premultiplied);
+    QImage bilde = Bilde_Med_Minne_Klart(storrelse);
     if (bilde.isNull() || bilde.bytesPerLine() != qsizetype(storrelse.width()) * 4) return std::nullopt;
     if (!Les_Alt(fil.fd, bilde.bits(), piksler)) return std::nullopt;
     if (Sjekksum(bilde.constBits(), piksler) != hode.sjekksum) return std::nullopt;

@@ -46,18 +46,23 @@ protected:
     QStringList Filer() const { return QDir(Bildelager_Mappe()).entryList(QDir::Files); }
 };
 
+// A button's picture takes its memory from the heap, a menu picture's from
+// the system in one piece: both come back whole, and both can be drawn on.
 TEST_F(Bildelager, Et_lagret_bilde_kommer_tilbake_som_det_ble_tegnet) {
-    for (const qreal forhold : {1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(forhold);
-        const QImage tegnet = Tegn(Svg("red"), QSize(37, 23), forhold);
-        Lagre_Bilde(QStringLiteral("sirkel.svg"), QSize(37, 23), forhold, Svg("red"), tegnet);
-        const std::optional<QImage> lest =
-            Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), QSize(37, 23), forhold, Svg("red"));
-        ASSERT_TRUE(lest.has_value());
-        EXPECT_EQ(lest->devicePixelRatio(), forhold);
-        EXPECT_EQ(*lest, tegnet);
+    for (const QSize storrelse : {QSize(37, 23), QSize(506, 239)}) {
+        for (const qreal forhold : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 @%3").arg(storrelse.width()).arg(storrelse.height()).arg(forhold).toStdString());
+            const QImage tegnet = Tegn(Svg("red"), storrelse, forhold);
+            Lagre_Bilde(QStringLiteral("sirkel.svg"), storrelse, forhold, Svg("red"), tegnet);
+            std::optional<QImage> lest = Hent_Lagret_Bilde(QStringLiteral("sirkel.svg"), storrelse, forhold, Svg("red"));
+            ASSERT_TRUE(lest.has_value());
+            EXPECT_EQ(lest->devicePixelRatio(), forhold);
+            EXPECT_EQ(*lest, tegnet);
+            lest->fill(Qt::green);
+            EXPECT_EQ(lest->pixelColor(lest->width() - 1, lest->height() - 1), QColor(Qt::green));
+        }
     }
-    EXPECT_EQ(Filer().size(), 3) << "one file per ratio";
+    EXPECT_EQ(Filer().size(), 6) << "one file per size and ratio";
 }
 
 // A picture read back keeps its pixels whatever happens to its file
