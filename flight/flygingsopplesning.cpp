@@ -140,8 +140,10 @@ Flygingsopplesning::Flygingsopplesning(QMainWindow& vindu, QWidget& termometer, 
     linje->setSizeGripEnabled(false);
     status_ = new QLabel(linje);
     status_->setObjectName(QStringLiteral("lbl_Status"));
-    status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     status_->setFocusPolicy(Qt::NoFocus);
+    // Painted whole by itself, so that a new text repaints the line alone and
+    // not the window under it.
+    status_->setAutoFillBackground(true);
     linje->addWidget(status_, 1);
     vindu.setFixedSize(vindu.width(), vindu.height() + linje->sizeHint().height());
     status_->installEventFilter(this);
@@ -215,6 +217,12 @@ void Flygingsopplesning::Meld_Utfall(int kode) {
 
 bool Flygingsopplesning::eventFilter(QObject* objekt, QEvent* hendelse) {
     if (objekt == status_ && hendelse->type() == QEvent::LanguageChange) Meld(status_tekst_);
+    // The window has a fixed size, and so has its status line once it is
+    // laid out and shown. Held at that size, a new text at a phase change
+    // repaints the line alone instead of laying out and repainting the whole
+    // window in the middle of the flight.
+    if (objekt == status_ && hendelse->type() == QEvent::Show && status_->minimumSize() != status_->maximumSize())
+        status_->setFixedSize(status_->size());
     return QObject::eventFilter(objekt, hendelse);
 }
 

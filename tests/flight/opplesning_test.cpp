@@ -6,6 +6,9 @@
 #include <QAccessibleValueInterface>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "physics/ballongmodell.h"
 #include "tests/flight/flytur.h"
@@ -104,6 +107,61 @@ TEST_F(Opplesning, Statuslinjen_sier_utfallet_og_er_en_ekte_etikett) {
         Klikk(vindu->cmd_nyttForsok);
         EXPECT_EQ(status->text(), QStringLiteral("Skriv planen for fase 1."));
         EXPECT_EQ(Tekst(vindu->pic_Tank), QStringLiteral("20,0 kg")) << "a retry fills the tank again";
+    }
+}
+
+// What a new status text costs the window: the line is repainted, nothing
+// else is laid out or repainted, so a phase change in mid-flight stays a
+// cheap tick. Every status the flight can show is tried, the longest too.
+struct Malingsvakt : QObject {
+    std::vector<QWidget*> malt;
+    int utlegginger = 0;
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
+        if (hendelse->type() == QEvent::LayoutRequest) ++utlegginger;
+        if (hendelse->type() == QEvent::Paint) malt.push_back(static_cast<QWidget*>(objekt));
+        return false;
+    }
+};
+
+TEST_F(Opplesning, En_ny_statustekst_maler_bare_statuslinjen) {
+    frm_Anim& f = Apne_Som_Fra_Last();
+    Flygingsopplesning& opplesning = *f.Opplesning;
+    QLabel* status = opplesning.Statuslinje();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::processEvents();
+    const QRect plass = status->geometry();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> meldinger = {
+        {"heating", [&] { opplesning.Meld_Tilstand(Flyvindustilstand::Oppvarming, 1); }},
+        {"phase 2 plays", [&] { opplesning.Meld_Tilstand(Flyvindustilstand::Avspilling, 2); }},
+        {"between phases", [&] { opplesning.Meld_Tilstand(Flyvindustilstand::Mellom_Faser, 1); }},
+        {"phase 3", [&] { opplesning.Meld_Fase3(); }},
+        {"mountain", [&] { opplesning.Meld_Utfall(Kode_Fjell); }},
+        {"oxygen", [&] { opplesning.Meld_Utfall(Kode_Oksygen); }},
+        {"sea", [&] { opplesning.Meld_Utfall(Kode_Hav); }},
+        {"target", [&] { opplesning.Meld_Utfall(Kode_Maal); }},
+        {"ship", [&] { opplesning.Meld_Utfall(Kode_Skip); }},
+        {"shore", [&] { opplesning.Meld_Utfall(Kode_Fjaere); }},
+        {"out over the sea", [&] { opplesning.Meld_Utfall(Kode_Utover_Havet); }},
+        {"planning again", [&] { opplesning.Meld_Tilstand(Flyvindustilstand::Planlegging, 1); }},
+    };
+    for (const auto& [hva, meld] : meldinger) {
+        SCOPED_TRACE(hva);
+        const QString for_ = status->text();
+        Malingsvakt vakt;
+        qApp->installEventFilter(&vakt);
+        meld();
+        QApplication::processEvents();
+        qApp->removeEventFilter(&vakt);
+        ASSERT_NE(status->text(), for_) << "the status did not change";
+        EXPECT_EQ(vakt.utlegginger, 0) << "the new text laid out the window again";
+        EXPECT_EQ(status->geometry(), plass);
+        EXPECT_FALSE(vakt.malt.empty()) << "the new text was never painted";
+        for (QWidget* w : vakt.malt)
+            EXPECT_EQ(w, status) << "repainted beside the line: " << w->metaObject()->className() << " "
+                                 << w->objectName().toStdString();
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->contentsRect().width())
+            << status->text().toStdString();
     }
 }
 
