@@ -9,7 +9,8 @@
 // the tick's own work and of the repaint that followed, in microseconds of
 // wall time, and of the whole tick in the program's own CPU time. On a
 // machine shared with other work the wall time also holds the waits for a
-// core; the CPU time does not.
+// core; the CPU time does not. The back-to-back run also lists its costly
+// ticks by their place in the flight.
 //
 //   bench_gui_flytur_tikk [flights back to back, default 20]
 //
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "bench/referanseflyging.h"
@@ -47,6 +49,20 @@ void Skriv(const char* navn, const Tikkmaling& m) {
                  {"whole tick (CPU)", m.cpu}};
     for (const auto& r : rader)
         std::printf("  %-24s %10.1f %10.1f\n", r.hva, Persentil(r.v, 0.5), Persentil(r.v, 0.95));
+}
+
+// The ticks that cost more than three times the median CPU time, by their
+// place in the flight: a tick where a phase begins or ends shows here, and
+// so does any tick that became costly by mistake. More of them than one
+// tick in twenty moves the 95th percentile onto them.
+void Skriv_Dyre(const Tikkmaling& m) {
+    const double grense = 3 * Persentil(m.cpu, 0.5);
+    std::map<int, std::vector<double>> dyre;
+    for (std::size_t i = 0; i < m.cpu.size(); ++i)
+        if (m.cpu[i] > grense) dyre[m.plass[i]].push_back(m.cpu[i]);
+    std::printf("  ticks over 3 x the median CPU time, by place in the flight:\n");
+    for (const auto& [plass, tider] : dyre)
+        std::printf("    tick %3d: %3zu times, median %8.1f us\n", plass, tider.size(), Persentil(tider, 0.5));
 }
 
 }  // namespace
@@ -76,5 +92,6 @@ int main(int argc, char** argv) {
     char navn[64];
     std::snprintf(navn, sizeof navn, "back to back, %d flights", flyturer_tett);
     Skriv(navn, tett);
+    Skriv_Dyre(tett);
     return 0;
 }

@@ -49,6 +49,7 @@ inline double Naa_Us(clockid_t klokke) {
 struct Tikkmaling {
     std::vector<double> tikk, eget, maling;  // wall: whole, the tick's work, the repaint
     std::vector<double> cpu;                 // CPU of this thread, whole tick
+    std::vector<int> plass;                  // the tick's place in its flight, from 0
 };
 
 inline void Hvil(int ms) {
@@ -108,6 +109,7 @@ inline bool Fly_Referanse(Programkontekst& kontekst, Tikkmaling& m, int pause_ms
         }
         if (pause_ms > 0) Hvil(pause_ms);
         Tikk(f, m);
+        m.plass.push_back(n);
     }
     frm_Diplom* diplom = kontekst.Lastet<frm_Diplom>();
     if (!diplom) return false;
