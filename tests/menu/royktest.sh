@@ -1,42 +1,30 @@
 #!/usr/bin/env bash
-# Smoke test of the real program on a real X server: start it under Xvfb,
+# Smoke test of the real program on a real X server: start it under Xvfb
+# (run through tests/support/pa_xvfb.sh, which starts the server),
 # wait until the main menu "Ballongferd" is on the screen (after the splash),
 # press Esc in it and expect the program to end at once with status 0.
 #
-# Usage: royktest.sh <path to svevelab>
+# Usage: pa_xvfb.sh royktest.sh <path to svevelab>
 set -uo pipefail
 
 program=$1
-for verktoy in Xvfb xdotool; do
-  command -v "$verktoy" >/dev/null || { echo "mangler $verktoy (scripts/oppsett installerer det)"; exit 1; }
-done
+command -v xdotool >/dev/null || { echo "mangler xdotool (scripts/oppsett installerer det)"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "ingen X-tjener: kjør testen gjennom tests/support/pa_xvfb.sh"; exit 1; }
 
 mappe=$(mktemp -d)
-xpid=""
 pid=""
 rydd() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
   rm -rf "$mappe"
 }
 trap rydd EXIT
 
-# A server of our own on the first free display (it writes the number back),
-# so tests running side by side never meet.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$mappe/skjerm" 2>"$mappe/xvfb.log" &
-xpid=$!
-# Real start-up on a machine that may be busy: the deadlines only catch a
-# program that hangs, so they are generous.
-for _ in $(seq 1 600); do
-  [ -s "$mappe/skjerm" ] && break
-  sleep 0.1
-done
-[ -s "$mappe/skjerm" ] || { echo "Xvfb startet ikke:"; cat "$mappe/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -d '[:space:]' <"$mappe/skjerm")"
 export QT_QPA_PLATFORM=xcb
 # The program writes nothing at start; a home of its own keeps it so.
 export HOME="$mappe"
 
+# Real start-up on a machine that may be busy: the deadlines only catch a
+# program that hangs, so they are generous.
 "$program" &
 pid=$!
 

@@ -5,6 +5,9 @@
 # accessibility bus started on it: Qt's bridge only comes on when it finds
 # that bus running, and would wait for it for ever.
 #
+# The screen is 1280x1024 unless PA_XVFB_SKJERM names another
+# (WIDTHxHEIGHTxDEPTH, as Xvfb takes it).
+#
 # Usage: pa_xvfb.sh [--tilgjengelighet] <command> [arguments...]
 set -uo pipefail
 
@@ -35,7 +38,7 @@ rydd() {
 }
 trap rydd EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$mappe/skjerm" 2>"$mappe/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${PA_XVFB_SKJERM:-1280x1024x24}" -nolisten tcp 3>"$mappe/skjerm" 2>"$mappe/xvfb.log" &
 xpid=$!
 # A busy machine may take long to start a server: a minute before giving up.
 for _ in $(seq 1 600); do
