@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "platform/farger.h"
 #include "platform/skjermforhold.h"
@@ -68,26 +70,35 @@ void Tekstflate::Skriv(const QString& tekst) {
     }
     const double grense = Ombrekksbredde();
     // Blanks at the end may run past the edge: nobody sees them.
-    auto uten_hale = [](const QString& t) {
-        qsizetype n = t.size();
+    const auto bredde = [this](const QString& t, qsizetype n) {
         while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
-        return t.left(n);
+        return Tekstbredde(t.left(n));
     };
-    while (x_ + Tekstbredde(uten_hale(rest)) > grense) {
+    while (x_ + bredde(rest, rest.size()) > grense) {
         // The longest part up to a space that fits; a word longer than any
-        // line stays whole on a line of its own.
+        // line stays whole on a line of its own. A longer part is never
+        // narrower, so the spaces are halved rather than tried one by one
+        // from the end: a long paragraph (a Nynorsk one wraps more often)
+        // costs a few measurements per line instead of one per word.
+        std::vector<qsizetype> mellomrom;
+        for (qsizetype i = rest.indexOf(QLatin1Char(' '), 1); i > 0; i = rest.indexOf(QLatin1Char(' '), i + 1))
+            mellomrom.push_back(i);
+        const auto forbi = std::partition_point(mellomrom.begin(), mellomrom.end(),
+                                                [&](qsizetype i) { return x_ + bredde(rest, i) <= grense; });
         qsizetype brudd = -1;
-        for (qsizetype i = rest.lastIndexOf(QLatin1Char(' ')); i > 0; i = rest.lastIndexOf(QLatin1Char(' '), i - 1)) {
-            const QString del = uten_hale(rest.left(i));
-            if (!del.trimmed().isEmpty() && x_ + Tekstbredde(del) <= grense) {
-                brudd = i;
-                break;
-            }
+        if (forbi != mellomrom.begin() && !QStringView(rest).left(*std::prev(forbi)).trimmed().isEmpty())
+            brudd = *std::prev(forbi);
+        if (brudd < 0 && x_ <= innrykk_) {
+            // Already as far left as the line starts: the word is wider than
+            // any line. It stands alone, and the words after it wrap below.
+            qsizetype ord = 0;
+            while (ord < rest.size() && rest[ord] == QLatin1Char(' ')) ++ord;
+            brudd = rest.indexOf(QLatin1Char(' '), ord);
+            if (brudd < 0) break;
         }
         if (brudd < 0) {
-            // Nothing fits here: go on below unless this is already as far
-            // left as the line starts.
-            if (x_ <= innrykk_ || rest.trimmed().isEmpty()) break;
+            // Nothing fits here: go on below.
+            if (rest.trimmed().isEmpty()) break;
             const double innrykk = innrykk_;
             Linjeslutt();
             x_ = innrykk;

@@ -2,12 +2,14 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
 #include "platform/skrift.h"
 #include "platform/tekstflate.h"
+#include "platform/twips.h"
 
 namespace svevelab {
 namespace {
@@ -262,6 +264,62 @@ TEST_F(TekstflateTest, NyBakgrunnBlankerFlaten) {
     flate.Sett_Bakgrunn(Qt::white);
     EXPECT_TRUE(flate.Utskrifter().empty());
     EXPECT_EQ(Tegnede_Piksler(flate.Bilde(), flate.rect(), qRgb(255, 255, 255)), 0);
+}
+
+// A text wider than the surface wraps at spaces, each line as long as it
+// can be: it fits the width (blanks at its end aside), and the next line's
+// first word would not have fitted after it. Lines after the first start at
+// the blanks that began the text; a word wider than a line stands alone.
+// Every word comes out once, in order.
+TEST_F(TekstflateTest, LangTekstBrytesVedMellomromSaLangtDetFarPlass) {
+    const struct {
+        const char* hva;
+        QString tekst;
+        double bredde;  // twips
+    } tilfeller[] = {
+        {"a paragraph", QStringLiteral("Når lufta i ballongen blir varmare, vert ho lettare enn lufta rundt, og "
+                                       "ballongen stig. Kor fort han stig, kjem an på kor mykje varmare ho er."),
+         2200},
+        {"indented", QStringLiteral("    Ein ballongferd tek til på bakken med brennaren på full styrke medan "
+                                    "mannskapet held korga nede."),
+         1800},
+        {"a long word", QStringLiteral("kort Oppvarmingsfasetemperaturkurvediagrammet kort ord igjen"), 1000},
+        {"narrow", QStringLiteral("a bb ccc dddd eeeee ffffff"), 300},
+        {"fits at once", QStringLiteral("Fase 1"), 3000},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.hva);
+        flate.Tom();
+        flate.Sett_Ombrekksbredde(t.bredde);
+        flate.Skriv(t.tekst);
+        const QStringList linjer = flate.Tekst().split(QLatin1Char('\n'));
+        qsizetype innrykk = 0;
+        while (innrykk < t.tekst.size() && t.tekst[innrykk] == QLatin1Char(' ')) ++innrykk;
+        const double innrykk_twips = flate.Tekstbredde(t.tekst.left(innrykk));
+        QStringList ord;
+        for (int i = 0; i < linjer.size(); ++i) {
+            const QString linje = linjer[i];
+            const QString synlig = linje.trimmed();
+            const double start = i == 0 ? 0 : innrykk_twips;
+            const QStringList linjens_ord = synlig.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (linjens_ord.size() > 1) {
+                EXPECT_LE(start + flate.Tekstbredde(i == 0 ? QString(linje).remove(QRegularExpression(QStringLiteral(" +$"))) : synlig),
+                          t.bredde)
+                    << "line runs past the edge: " << linje.toStdString();
+            }
+            if (i + 1 < linjer.size()) {
+                const QString neste = linjer[i + 1].trimmed().section(QLatin1Char(' '), 0, 0);
+                const QString lengre = (i == 0 ? QString(linje).remove(QRegularExpression(QStringLiteral(" +$"))) : synlig) +
+                                       QLatin1Char(' ') + neste;
+                EXPECT_GT(start + flate.Tekstbredde(lengre), t.bredde)
+                    << "the next word would have fitted: " << lengre.toStdString();
+            }
+            ord += linjens_ord;
+        }
+        EXPECT_EQ(ord, t.tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        for (const auto& stykke : flate.Utskrifter())
+            if (stykke.plass.y() > 0) EXPECT_NEAR(stykke.plass.x() * twips::Per_Piksel, innrykk_twips, twips::Per_Piksel) << "continued at the indent";
+    }
 }
 
 TEST(Tekstflate, StandardVerdier) {
