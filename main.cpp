@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
     svevelab::Oppdater_Tilpasning();
 
     svevelab::Flytur_Data flytur_data;
-    // What the pupil had chosen when the program restarted itself.
-    svevelab::Les_Tilstand(QApplication::arguments(), flytur_data);
     svevelab::Programkontekst kontekst(flytur_data);
+    // What the pupil had chosen when the program restarted itself.
+    svevelab::Les_Tilstand(QApplication::arguments(), kontekst);
     svevelab::Koble_Programmet(kontekst);
 
     // The splash sets the weather defaults and hands over to the main menu.

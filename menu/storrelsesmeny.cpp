@@ -91,7 +91,8 @@ void Storrelsesmeny::Velg(Storrelse storrelse) {
     if (plattform().Melding(sporsmal, Meldingsknapper::OKAvbryt, Meldingsikon::Sporsmal, tittel) !=
         Meldingssvar::OK)
         return;
-    if (!plattform().Start_Pa_Nytt(Tilstand_Som_Argumenter(kontekst_.data))) {
+    const Omstartstilstand tilstand = Tilstand_For_Omstart(kontekst_.data);
+    if (!plattform().Start_Pa_Nytt(tilstand.argumenter, tilstand.miljo)) {
         plattform().Melding(tr("Programmet kunne ikke starte på nytt. Den nye størrelsen gjelder neste gang "
                                "du starter programmet."),
                             Meldingsknapper::OK, Meldingsikon::Utrop, tittel);

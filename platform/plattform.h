@@ -101,9 +101,9 @@ public:
     virtual void Avslutt_Program() = 0;
 
     // Starts the program anew (its own file, these arguments, the user's
-    // environment, no shell); false when it could not be started. The
-    // caller ends this run after it.
-    virtual bool Start_Pa_Nytt(const QStringList& argumenter) = 0;
+    // environment with the "NAME=value" entries of `miljo` added, no shell);
+    // false when it could not be started. The caller ends this run after it.
+    virtual bool Start_Pa_Nytt(const QStringList& argumenter, const QStringList& miljo) = 0;
 };
 
 // The platform in use. The program installs the Qt one in main; tests

@@ -243,8 +243,8 @@ void Qt_Plattform::Avslutt_Program() {
     std::_Exit(0);
 }
 
-bool Qt_Plattform::Start_Pa_Nytt(const QStringList& argumenter) {
-    return Start_Frakoblet(QCoreApplication::applicationFilePath(), argumenter);
+bool Qt_Plattform::Start_Pa_Nytt(const QStringList& argumenter, const QStringList& miljo) {
+    return Start_Frakoblet(QCoreApplication::applicationFilePath(), argumenter, miljo);
 }
 
 }  // namespace svevelab

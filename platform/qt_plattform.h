@@ -37,7 +37,7 @@ public:
     Utskriftsutfall Skriv_Ut(const QImage& bilde) override;
     bool Apne_Dokument(const QString& filsti) override;
     [[noreturn]] void Avslutt_Program() override;
-    bool Start_Pa_Nytt(const QStringList& argumenter) override;
+    bool Start_Pa_Nytt(const QStringList& argumenter, const QStringList& miljo) override;
 
     // How long (real time) each of the desktop's tools may take to answer
     // before the document counts as not opened. Tests shorten it.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <utility>
+
 #include "platform/plattform.h"
 #include "platform/twips.h"
 #include "prep/frm_Sjekkliste.h"
@@ -30,8 +32,9 @@ void Start_Flytur(Programkontekst& kontekst) {
     }
 
     const twips::Vindusplass meny = kontekst.veier.Hovedmeny_Plass();
-    data.Pilot_Navn =
-        Spor_Pilotnavn(std::string(), meny.Left + 0.418 * meny.Width, meny.Top + 0.676 * meny.Height);
+    // Empty, unless a restart kept the pupil's name: then that name, once.
+    const std::string forslag = std::exchange(kontekst.Pilotnavn_Fra_Omstart, std::string());
+    data.Pilot_Navn = Spor_Pilotnavn(forslag, meny.Left + 0.418 * meny.Width, meny.Top + 0.676 * meny.Height);
     if (data.Pilot_Navn.empty()) return;
 
     // The checklist's bottom edge on the main menu's bottom edge, near its

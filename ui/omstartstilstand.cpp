@@ -3,13 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace svevelab {
 
 namespace {
 
-const QString Pilot = QStringLiteral("--pilot=");
 const QString Vind = QStringLiteral("--vindprofil=");
 const QString Bakke = QStringLiteral("--bakketemp=");
 const QString Last = QStringLiteral("--last=");
@@ -30,31 +30,36 @@ bool Gyldig_Navn(const QString& navn) {
 
 }  // namespace
 
-QStringList Tilstand_Som_Argumenter(const Flytur_Data& data) {
-    QStringList argumenter;
+Omstartstilstand Tilstand_For_Omstart(const Flytur_Data& data) {
+    Omstartstilstand tilstand;
     // Percent-encoded UTF-8: plain ASCII whatever the locale the new
-    // program reads its command line in.
+    // program reads its environment in.
     const QString navn = QString::fromStdString(data.Pilot_Navn);
-    if (Gyldig_Navn(navn)) argumenter << Pilot + QString::fromLatin1(navn.toUtf8().toPercentEncoding());
+    if (Gyldig_Navn(navn))
+        tilstand.miljo << QString::fromLatin1(Pilotnavn_Variabel) + QLatin1Char('=') +
+                              QString::fromLatin1(navn.toUtf8().toPercentEncoding());
     if (data.Vindprofil >= Vindprofil_Variabel && data.Vindprofil <= Vindprofil_Okende)
-        argumenter << Vind + QString::number(data.Vindprofil);
+        tilstand.argumenter << Vind + QString::number(data.Vindprofil);
     if (data.Bakketemp == Bakketemp_Hoy || data.Bakketemp == Bakketemp_Lav)
-        argumenter << Bakke + QString::number(static_cast<double>(data.Bakketemp), 'g', 9);
+        tilstand.argumenter << Bakke + QString::number(static_cast<double>(data.Bakketemp), 'g', 9);
     if (data.Last >= Minste_Last && data.Last <= Storste_Last)
-        argumenter << Last + QString::number(static_cast<double>(data.Last), 'g', 9);
-    return argumenter;
+        tilstand.argumenter << Last + QString::number(static_cast<double>(data.Last), 'g', 9);
+    return tilstand;
 }
 
-void Les_Tilstand(const QStringList& argumenter, Flytur_Data& data) {
+void Les_Tilstand(const QStringList& argumenter, const QString& pilotnavn, Flytur_Data& data) {
+    // What we write is plain ASCII; anything else is not ours.
+    const bool ascii = std::all_of(pilotnavn.begin(), pilotnavn.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!pilotnavn.isEmpty() && ascii) {
+        const QByteArray koder = pilotnavn.toLatin1();
+        const QByteArray utf8 = QByteArray::fromPercentEncoding(koder);
+        const QString navn = QString::fromUtf8(utf8);
+        // Bytes that are no UTF-8 do not come back unchanged.
+        if (navn.toUtf8() == utf8 && Gyldig_Navn(navn)) data.Pilot_Navn = navn.toStdString();
+    }
     for (const QString& argument : argumenter) {
         bool tall = false;
-        if (argument.startsWith(Pilot)) {
-            const QByteArray koder = argument.mid(Pilot.size()).toLatin1();
-            const QByteArray utf8 = QByteArray::fromPercentEncoding(koder);
-            const QString navn = QString::fromUtf8(utf8);
-            // Bytes that are no UTF-8 do not come back unchanged.
-            if (navn.toUtf8() == utf8 && Gyldig_Navn(navn)) data.Pilot_Navn = navn.toStdString();
-        } else if (argument.startsWith(Vind)) {
+        if (argument.startsWith(Vind)) {
             const int profil = argument.mid(Vind.size()).toInt(&tall);
             if (tall && profil >= Vindprofil_Variabel && profil <= Vindprofil_Okende)
                 data.Vindprofil = static_cast<std::int16_t>(profil);
@@ -66,6 +71,13 @@ void Les_Tilstand(const QStringList& argumenter, Flytur_Data& data) {
             if (tall && std::isfinite(last) && last >= Minste_Last && last <= Storste_Last) data.Last = last;
         }
     }
+}
+
+void Les_Tilstand(const QStringList& argumenter, Programkontekst& kontekst) {
+    const QString pilotnavn = qEnvironmentVariable(Pilotnavn_Variabel);
+    qunsetenv(Pilotnavn_Variabel);
+    Les_Tilstand(argumenter, pilotnavn, kontekst.data);
+    kontekst.Pilotnavn_Fra_Omstart = kontekst.data.Pilot_Navn;
 }
 
 }  // namespace svevelab

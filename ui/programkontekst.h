@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <typeindex>
 
 #include "physics/flytur_data.h"
@@ -63,6 +64,10 @@ public:
 
     Flytur_Data& data;
     Vindusveier veier;
+    // The pilot's name a restart of the program kept: offered once, in the
+    // next name box "Starte på flytur" shows, so that the name the pupil was
+    // told is kept is there to accept.
+    std::string Pilotnavn_Fra_Omstart;
 
     // The window of this class, created if it is not loaded.
     template <class Vindu>

@@ -44,8 +44,8 @@ int main(int argc, char* argv[]) {
     svevelab::Oppdater_Tilpasning();
 
     svevelab::Flytur_Data flytur_data;
-    svevelab::Les_Tilstand(QApplication::arguments(), flytur_data);
     svevelab::Programkontekst kontekst(flytur_data);
+    svevelab::Les_Tilstand(QApplication::arguments(), kontekst);
     svevelab::Koble_Programmet(kontekst);
     kontekst.Hent<svevelab::frm_Aapning>().show();
     return app.exec();

@@ -114,8 +114,11 @@ TEST_F(Storrelsesvalg, NyStorrelseLagresOgOmstartenTilbysMedElevensValg) {
             EXPECT_TRUE(omstarter.empty());
         } else {
             ASSERT_EQ(omstarter.size(), 1u);
-            EXPECT_EQ(omstarter[0], Tilstand_Som_Argumenter(data));
+            EXPECT_EQ(omstarter[0], Tilstand_For_Omstart(data).argumenter);
             EXPECT_TRUE(omstarter[0].contains(QStringLiteral("--last=75.5")));
+            // The name goes in the new run's environment, not on its command line.
+            EXPECT_EQ(tp.Omstartmiljo().back(),
+                      QStringList{QString::fromLatin1(Pilotnavn_Variabel) + QStringLiteral("=Kari%20Nordmann")});
         }
         if (*t.svar == Meldingssvar::OK && !t.omstart_lykkes) {
             ASSERT_EQ(meldinger.size(), 2u);

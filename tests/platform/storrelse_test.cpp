@@ -168,7 +168,7 @@ TEST_F(Storrelse_Ved_Start, DetLagredeValgetBlirQtsSkalaMenBrukerensEgenVinner) 
 
 TEST_F(Storrelse_Ved_Start, OmstartenGirArgumenteneUrortOgBrukerensMiljo) {
     // Words a shell would act on reach the program as they are.
-    const QStringList argumenter = {QStringLiteral("--pilot=%C3%85se"), QStringLiteral("to ord"),
+    const QStringList argumenter = {QStringLiteral("--last=75.5"), QStringLiteral("to ord"),
                                     QStringLiteral("$(touch nei); `nei` | > *"), QStringLiteral("'\"")};
     Skriv_Rad(QStringLiteral("storrelse"), QStringLiteral("200"));
     struct Tilfelle {
@@ -185,7 +185,10 @@ TEST_F(Storrelse_Ved_Start, OmstartenGirArgumenteneUrortOgBrukerensMiljo) {
         SCOPED_TRACE(t.hva);
         const QString fil = QDir(mappe.path()).filePath(QStringLiteral("barn%1.txt").arg(++n));
         Kjor(QStringList{QStringLiteral("start-barn"), fil} + argumenter, t.brukerens);
-        EXPECT_EQ(Vent_Paa_Fil(fil), argumenter + QStringList{QString::fromLatin1(t.barnets)});
+        // The entry added to the environment arrives as well.
+        const QStringList ventet =
+            argumenter + QStringList{QString::fromLatin1(t.barnets), QStringLiteral("SVEVELAB_PILOTNAVN=%C3%85se")};
+        EXPECT_EQ(Vent_Paa_Fil(fil), ventet);
     }
     EXPECT_FALSE(QFile::exists(QDir(mappe.path()).filePath(QStringLiteral("nei"))));
 }

@@ -9,6 +9,7 @@
 #include "prep/frm_Sjekkliste.h"
 #include "prep/frm_Vaer_Valg.h"
 #include "tests/menu/programfixtur.h"
+#include "ui/omstartstilstand.h"
 
 namespace svevelab {
 namespace {
@@ -125,6 +126,22 @@ TEST_F(Startsekvens, AvbruttNavnTommerNavnetOgApnerIngenting) {
     EXPECT_EQ(kontekst.Lastet<frm_Sjekkliste>(), nullptr);
     EXPECT_TRUE(tp.Modale_Vinduer().empty());
     EXPECT_TRUE(meny.isVisible());
+}
+
+// The name a restart kept (in the new run's environment) is the name box's
+// default the first time, and only then: the box after it is empty again.
+TEST_F(Startsekvens, NavnetEnOmstartTokVarePaTilbysEnGang) {
+    qputenv(Pilotnavn_Variabel, "Kari%20Nordmann");
+    Les_Tilstand({QStringLiteral("/usr/bin/svevelab")}, kontekst);
+    frm_Bakgr_Innles& meny = Meny();
+    tp.Svar_Inndata(QStringLiteral("Kari Nordmann"));
+    Ved_Sjekklisten(false);
+    Klikk(meny.cmd_Starte);
+    tp.Svar_Inndata(QString());
+    Klikk(meny.cmd_Starte);
+    ASSERT_EQ(tp.Inndatabokser().size(), 2u);
+    EXPECT_EQ(tp.Inndatabokser()[0].standard, QStringLiteral("Kari Nordmann"));
+    EXPECT_EQ(tp.Inndatabokser()[1].standard, QString());
 }
 
 TEST_F(Startsekvens, NavnAvBareMellomromErIkkeTomt) {

@@ -90,6 +90,8 @@ public:
     int Antall_Avslutt() const { return avslutt_; }
     // The arguments of every restart asked for, in order.
     const std::vector<QStringList>& Omstarter() const { return omstarter_; }
+    // The environment entries each restart added, in order.
+    const std::vector<QStringList>& Omstartmiljo() const { return omstartmiljo_; }
     // Scripted answers and handlers not used yet.
     int Ubrukte_Meldingssvar() const { return static_cast<int>(meldingssvar_.size()); }
     int Ubrukte_Inndatasvar() const { return static_cast<int>(inndatasvar_.size()); }
@@ -115,8 +117,9 @@ public:
     Utskriftsutfall Skriv_Ut(const QImage& bilde) override;
     bool Apne_Dokument(const QString& filsti) override;
     void Avslutt_Program() override { ++avslutt_; }
-    bool Start_Pa_Nytt(const QStringList& argumenter) override {
+    bool Start_Pa_Nytt(const QStringList& argumenter, const QStringList& miljo) override {
         omstarter_.push_back(argumenter);
+        omstartmiljo_.push_back(miljo);
         return omstart_lykkes_;
     }
 
@@ -147,6 +150,7 @@ private:
     QRect skjerm_{0, 0, 1024, 768};
     QRect ledig_;
     std::vector<QStringList> omstarter_;
+    std::vector<QStringList> omstartmiljo_;
     bool omstart_lykkes_ = true;
     int modal_frist_ms_ = 5000;
 };

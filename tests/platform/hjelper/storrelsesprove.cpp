@@ -37,7 +37,10 @@ int main(int argc, char* argv[]) {
         svevelab::Velg_Storrelse();
         QStringList barnets = {QStringLiteral("skriv")};
         barnets << argumenter;
-        return svevelab::Start_Frakoblet(QString::fromLocal8Bit(argv[0]), barnets) ? 0 : 1;
+        return svevelab::Start_Frakoblet(QString::fromLocal8Bit(argv[0]), barnets,
+                                         {QStringLiteral("SVEVELAB_PILOTNAVN=%C3%85se")})
+                   ? 0
+                   : 1;
     }
     if (modus == QLatin1String("skriv") && !argumenter.isEmpty()) {
         QFile fil(argumenter.takeFirst() + QStringLiteral(".delvis"));
@@ -45,6 +48,7 @@ int main(int argc, char* argv[]) {
         for (const QString& a : argumenter) fil.write(a.toUtf8() + '\n');
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) fil.write("QT_SCALE_FACTOR=" + qgetenv("QT_SCALE_FACTOR") + '\n');
         else fil.write("QT_SCALE_FACTOR unset\n");
+        fil.write("SVEVELAB_PILOTNAVN=" + qgetenv("SVEVELAB_PILOTNAVN") + '\n');
         fil.close();
         // Whole or not at all for the test that waits for it.
         const QString navn = fil.fileName();
