@@ -122,6 +122,10 @@ def main():
         for variabel in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             miljo.pop(variabel, None)
         miljo["HOME"] = hjem
+        # A home without settings takes its written standard from the locale;
+        # the titles looked for here are the Bokmål ones, whatever the
+        # machine's locale is.
+        miljo["LC_ALL"] = "C.UTF-8"
         prosess = subprocess.Popen([sys.argv[1]], env=miljo)
         try:
             feil = kjor(prosess)

@@ -22,6 +22,9 @@ trap rydd EXIT
 export QT_QPA_PLATFORM=xcb
 # The program writes nothing at start; a home of its own keeps it so.
 export HOME="$mappe"
+# Without settings the written standard follows the locale; the title looked
+# for is the Bokmål one, whatever the machine's locale is.
+export LC_ALL=C.UTF-8
 
 # Real start-up on a machine that may be busy: the deadlines only catch a
 # program that hangs, so they are generous.

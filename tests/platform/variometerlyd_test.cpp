@@ -13,6 +13,7 @@
 
 #include "physics/variometer.h"
 #include "platform/malform.h"
+#include "platform/mediemotor.h"
 #include "platform/moduler.h"
 #include "platform/tonekilde.h"
 #include "platform/variometerlyd.h"
@@ -59,6 +60,9 @@ TEST(Tonekilde, LestIBiterGirSammeStromSomLestISamlet) {
 }
 
 TEST(Variometerlyd, QtsLydKommerFraMediemodulenOgTierUtenLydenhet) {
+    // Qt 6.4 ends the whole process when asked for sound devices without its
+    // media backend: a missing backend fails here, not as a crash.
+    ASSERT_TRUE(Mediemotor_Tilgjengelig()) << "FFmpeg-pluginen til Qt Multimedia mangler";
     std::unique_ptr<Variometerlyd> lyd = Lag_Qt_Variometerlyd();
     ASSERT_NE(lyd, nullptr);
     const bool har_enhet = !QMediaDevices::defaultAudioOutput().isNull();
