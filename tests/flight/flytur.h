@@ -152,6 +152,7 @@ protected:
         int fase;    // the phase the tick played
         int vist;    // the point it showed
         float temp;  // that point's envelope temperature as computed
+        float fart;  // that point's climb rate, m/s
         int steg;    // Steg_Nr after the tick (0 once a phase or the flight ended)
         bool flamme;
         QString klokke;
@@ -167,8 +168,8 @@ protected:
             if (hendelse->type() == QEvent::Timer) {
                 frm_Anim& f = *test_.vindu;
                 const int neste = f.Steg_Nr + 1;
-                test_.tikk_start = Tikk{f.Fase, neste, test_.data.Bane[static_cast<std::size_t>(neste)].Temp, 0,
-                                        false, QString()};
+                const Banepunkt& punkt = test_.data.Bane[static_cast<std::size_t>(neste)];
+                test_.tikk_start = Tikk{f.Fase, neste, punkt.Temp, punkt.Fart, 0, false, QString()};
             }
             return false;
         }

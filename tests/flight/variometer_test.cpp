@@ -72,26 +72,6 @@ const Flytur::Plan Referanse = {Bakketemp_Hoy, Vindprofil_Jevn, "50", "3", "35",
 class Variometer : public Flytur {
 protected:
     Lydopptak opptak;
-    // The climb rate of the point each tick shows, taken as the tick begins.
-    std::vector<float> viste_stigninger;
-
-    class Tikkstart : public QObject {
-    public:
-        explicit Tikkstart(Variometer& test) : test_(test) {}
-
-    protected:
-        bool eventFilter(QObject*, QEvent* hendelse) override {
-            if (hendelse->type() == QEvent::Timer) {
-                const int neste = test_.vindu->Steg_Nr + 1;
-                test_.viste_stigninger.push_back(test_.data.Bane[static_cast<std::size_t>(neste)].Fart);
-            }
-            return false;
-        }
-
-    private:
-        Variometer& test_;
-    };
-
     void SetUp() override {
         Flytur::SetUp();
         QFile::remove(Malform_Innstillingsfil());
@@ -105,12 +85,6 @@ protected:
         Flytur::TearDown();
         Sett_Variometerlydfabrikk({});
         QFile::remove(Malform_Innstillingsfil());
-    }
-
-    void Ta_Opp_Stigninger() {
-        auto* start = new Tikkstart(*this);
-        start->setParent(vindu->tmr_Main);
-        vindu->tmr_Main->installEventFilter(start);
     }
 
     // The tools menu opened with Alt+K and its entry chosen with its access
@@ -168,10 +142,13 @@ TEST_F(Variometer, PaFarLydenHvertTikksStigningIRekkefolge) {
     Lagre_Variometertone(true);
     Apne_Som_Fra_Last();
     ASSERT_TRUE(vindu->mnu_Variometer->isChecked());
-    Ta_Opp_Stigninger();
+    Ta_Opp_Tikk();
     Fly(Referanse);
     ASSERT_TRUE(vindu->cmd_nyttForsok->isVisible());
 
+    // The climb rate of the point each tick showed, taken as the tick began.
+    std::vector<float> viste_stigninger;
+    for (const Tikk& t : tikk) viste_stigninger.push_back(t.fart);
     ASSERT_FALSE(viste_stigninger.empty());
     EXPECT_EQ(opptak.Stigninger(), viste_stigninger);
     // The reference flight climbs and sinks: both kinds of tone are heard.
