@@ -115,8 +115,6 @@ void Vis_Klasseoversikt(Programkontekst& kontekst) {
     frm_Klasseoversikt& vindu = kontekst.Hent<frm_Klasseoversikt>();
     vindu.Oppdater();
     Vis_Vindu(vindu);
-    vindu.raise();
-    vindu.activateWindow();
 }
 
 }  // namespace svevelab

@@ -151,8 +151,6 @@ void Vis_Mine_Flyturer(Programkontekst& kontekst) {
     frm_Mine_Flyturer& vindu = kontekst.Hent<frm_Mine_Flyturer>();
     vindu.Oppdater();
     Vis_Vindu(vindu);
-    vindu.raise();
-    vindu.activateWindow();
 }
 
 }  // namespace svevelab
