@@ -114,9 +114,7 @@ void frm_Diagram::cmd_Tabell_Click() {
     if (!verdier) return;
     if (!tabell_) tabell_ = new frm_Diagramtabell(this);
     tabell_->Vis_Verdier(*verdier, tittel_);
-    tabell_->show();
-    tabell_->raise();
-    tabell_->activateWindow();
+    Vis_Vindu(*tabell_);
     tabell_->tbl_Verdier->setFocus();
 }
 
