@@ -123,16 +123,13 @@ void frm_Diagram::changeEvent(QEvent* hendelse) {
     if (hendelse->type() == QEvent::LanguageChange) Sett_Tekster();
 }
 
-void frm_Diagram::Sett_Tittel(const char* bokmal) {
-    tittel_ = bokmal;
-    setWindowTitle(tr(bokmal));
-    Beskriv_Vist_Graf();
-}
-
-void frm_Diagram::Vis_Graf(int indeks) {
-    if (indeks < 0 || indeks >= static_cast<int>(img_Graf.size())) return;
-    img_Vis->setPixmap(img_Graf[indeks]);
-    vist_ = indeks;
+void frm_Diagram::Vis_Graf(const char* tittel, std::optional<int> indeks) {
+    tittel_ = tittel;
+    setWindowTitle(tr(tittel));
+    if (indeks && *indeks >= 0 && *indeks < static_cast<int>(img_Graf.size())) {
+        img_Vis->setPixmap(img_Graf[*indeks]);
+        vist_ = indeks;
+    }
     Beskriv_Vist_Graf();
 }
 
@@ -168,26 +165,21 @@ void Vis_Diagram_Fra_Meny(Programkontekst& kontekst, Diagramvalg valg, const QWi
     data.Diagram_Fra_Vaervalg = false;
     auto& diagram = kontekst.Hent<frm_Diagram>();
 
-    std::optional<int> graf;
     switch (valg) {
     case Diagramvalg::Loft:
-        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Løft-diagram"));
-        graf = Graf_Loft;
+        diagram.Vis_Graf(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Løft-diagram"), Graf_Loft);
         break;
     case Diagramvalg::Temperatur:
-        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Temperatur-diagram"));
-        graf = Temperaturgraf(data.Bakketemp);
+        diagram.Vis_Graf(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Temperatur-diagram"),
+                         Temperaturgraf(data.Bakketemp));
         break;
     case Diagramvalg::Trykk:
-        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Trykk-diagram"));
-        graf = Graf_Trykk;
+        diagram.Vis_Graf(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Trykk-diagram"), Graf_Trykk);
         break;
     case Diagramvalg::Vind:
-        diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"));
-        graf = Vindgraf(data.Vindprofil);
+        diagram.Vis_Graf(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"), Vindgraf(data.Vindprofil));
         break;
     }
-    if (graf) diagram.Vis_Graf(*graf);
 
     const twips::Vindusplass ved = twips::Ytre(anker);
     const twips::Vindusplass selv = twips::Ytre(diagram);

@@ -57,11 +57,11 @@ public:
     QPushButton* cmd_lukk = nullptr;  // "Lukk"
     QPushButton* cmd_Tabell = nullptr;  // "Vis som tabell"
 
-    // Puts the picture of a slot into img_Vis.
-    void Vis_Graf(int indeks);
-    // The window's title, given in Bokmål (marked for translation in this
-    // class's context) and shown in the program's written standard.
-    void Sett_Tittel(const char* bokmal);
+    // Puts the picture of a slot into img_Vis (none: the picture shown
+    // stays) under the window's title, given in Bokmål (marked for
+    // translation in this class's context) and shown in the program's
+    // written standard; the picture's description and an open table follow.
+    void Vis_Graf(const char* tittel, std::optional<int> indeks);
     // The slot img_Vis shows; none before the first picture.
     std::optional<int> Vist_Graf() const { return vist_; }
 

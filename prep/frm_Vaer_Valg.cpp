@@ -120,14 +120,13 @@ void frm_Vaer_Valg::cmd_OK_Click() {
     data.Bakketemp = opt_Hoy_Temp->isChecked() ? Bakketemp_Hoy : Bakketemp_Lav;
 
     auto& diagram = kontekst.Hent<frm_Diagram>();
-    if (const auto graf = Vindgraf(data.Vindprofil)) diagram.Vis_Graf(*graf);
+    diagram.Vis_Graf(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"), Vindgraf(data.Vindprofil));
     hide();
 
     const twips::Vindusplass meny = kontekst.veier.Hovedmeny_Plass();
     const twips::Vindusplass selv = twips::Ytre(diagram);
     twips::Flytt_Vindu(diagram, meny.Left + 0.98 * (meny.Width - selv.Width),
                        meny.Top + 0.965 * (meny.Height - selv.Height));
-    diagram.Sett_Tittel(QT_TRANSLATE_NOOP("svevelab::frm_Diagram", "Vindprofil"));
     Vis_Vindu_Over(diagram, kontekst.veier.Arbeidsvindu());
     data.Diagram_Fra_Vaervalg = true;
 
